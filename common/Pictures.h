@@ -1,0 +1,24 @@
+#pragma once
+// The program's built-in pictures, told apart by role ("ShellBackground", "AppIcon", ...).
+// Each is rendered once (at build time where it can be) and shared by every window.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace Pictures {
+
+// The picture at its natural size (the SVG's own width and height, in logical pixels).
+// Roles may name a sub-folder: "portraits/portrait01".
+const QPixmap &picture(const QString &role);
+
+// The picture rendered as a square icon image of `size` logical pixels.
+const QPixmap &iconImage(const QString &role, int size);
+
+// The icon with its eleven images from 16 to 256 pixels.
+const QIcon &icon(const QString &role);
+
+// Whether the program holds a picture of that role.
+bool exists(const QString &role);
+
+} // namespace Pictures

@@ -1,0 +1,71 @@
+#pragma once
+// Shared helpers of the test programs: the program's start-up in the Russian locale, scripted
+// answers for the modal boxes, and finding controls by their object names.
+
+#include "common/Boxes.h"
+
+#include <QApplication>
+#include <QList>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+
+namespace testing {
+
+// Every test program starts as the program does, in Russian.
+void prepareTestProgram(QApplication &app);
+
+// One box that the program showed.
+struct ShownBox {
+    QString text;
+    MessageKind kind;
+    QString caption;
+    bool isPrompt = false;
+};
+
+// Answers every box in place of the user while it lives and records what was shown.
+// Message boxes take the answers queued in `answers` (Yes for an empty queue of a question,
+// else Ok); prompts take `names` (the empty text, as Cancel, when the queue is empty).
+class ScriptedBoxes : public ModalResponder {
+public:
+    ScriptedBoxes();
+    ~ScriptedBoxes() override;
+
+    QList<MessageResult> answers;
+    QStringList names;
+    QList<ShownBox> shown;
+    // Runs while a box is "open", as a user's action in between would.
+    std::function<void(const ShownBox &)> onShow;
+
+    MessageResult message(const QString &text, MessageKind kind, const QString &caption) override;
+    QString prompt(const QString &prompt, const QString &title) override;
+
+    QStringList texts() const;
+};
+
+// The control named `name` inside `window`; fails the test when there is none.
+template <class T = QWidget> T *control(QObject *window, const QString &name) {
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qWarning("no control named %s", qPrintable(name));
+    return found;
+}
+
+// Top-level windows of the class name that are not closed.
+QList<QWidget *> openWindows(const char *className);
+
+} // namespace testing
+
+// A QtTest main that starts the program's way (style, fonts, Russian locale, offscreen).
+#define LADVENTA_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char *argv[]) {                                                             \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
+            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
+        QApplication app(argc, argv);                                                              \
+        testing::prepareTestProgram(app);                                                          \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
