@@ -12,19 +12,22 @@ namespace {
 ModalResponder *installedResponder = nullptr;
 
 // A Yes/No question closes only by its two buttons: Esc and the close box do nothing.
-class QuestionBox : public QMessageBox {
+class QuestionBox : public QMessageBox
+{
 public:
     using QMessageBox::QMessageBox;
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override {
+    void keyPressEvent(QKeyEvent *event) override
+    {
         if (event->key() == Qt::Key_Escape) {
             event->accept();
             return;
         }
         QMessageBox::keyPressEvent(event);
     }
-    void closeEvent(QCloseEvent *event) override {
+    void closeEvent(QCloseEvent *event) override
+    {
         if (!clickedButton()) {
             event->ignore();
             return;
@@ -33,12 +36,14 @@ protected:
     }
 };
 
-QWidget *boxParent() {
+QWidget *boxParent()
+{
     // Boxes belong to the window that shows them, so they open over it; none is required.
     return QApplication::activeWindow();
 }
 
-MessageResult realMessage(const QString &text, MessageKind kind, const QString &caption) {
+MessageResult realMessage(const QString &text, MessageKind kind, const QString &caption)
+{
     if (kind == MessageKind::YesNoQuestion) {
         QuestionBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                         boxParent());
@@ -60,7 +65,8 @@ MessageResult realMessage(const QString &text, MessageKind kind, const QString &
     return MessageResult::Ok;
 }
 
-QString realPrompt(const QString &prompt, const QString &title) {
+QString realPrompt(const QString &prompt, const QString &title)
+{
     QInputDialog dialog(boxParent());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setWindowTitle(title);
@@ -74,30 +80,36 @@ QString realPrompt(const QString &prompt, const QString &title) {
 
 } // namespace
 
-void setModalResponder(ModalResponder *responder) {
+void setModalResponder(ModalResponder *responder)
+{
     installedResponder = responder;
 }
 
-MessageResult showMessage(const QString &text, MessageKind kind, const QString &caption) {
+MessageResult showMessage(const QString &text, MessageKind kind, const QString &caption)
+{
     if (installedResponder)
         return installedResponder->message(text, kind, caption);
     return realMessage(text, kind, caption);
 }
 
-QString askText(const QString &prompt, const QString &title) {
+QString askText(const QString &prompt, const QString &title)
+{
     if (installedResponder)
         return installedResponder->prompt(prompt, title);
     return realPrompt(prompt, title);
 }
 
-QString AskUserName() {
+QString AskUserName()
+{
     return askText(QStringLiteral("Введите своё имя"), QStringLiteral("Имя"));
 }
 
-QString greetingText(const QString &userName, const QString &windowText) {
+QString greetingText(const QString &userName, const QString &windowText)
+{
     return QStringLiteral("Здравствуйте ") + userName + windowText;
 }
 
-void GreetUser(const QString &userName, const QString &windowText, MessageKind kind) {
+void GreetUser(const QString &userName, const QString &windowText, MessageKind kind)
+{
     showMessage(greetingText(userName, windowText), kind, ApplicationTitle);
 }

@@ -18,7 +18,8 @@ enum class MessageKind {
 enum class MessageResult { Ok, Yes, No };
 
 // Answers the boxes in place of the user; the real boxes answer when none is installed.
-class ModalResponder {
+class ModalResponder
+{
 public:
     virtual ~ModalResponder() = default;
     virtual MessageResult message(const QString &text, MessageKind kind,

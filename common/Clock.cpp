@@ -6,23 +6,28 @@ QDateTime pinnedMoment;
 
 namespace Clock {
 
-QDateTime now() {
+QDateTime now()
+{
     return pinnedMoment.isValid() ? pinnedMoment : QDateTime::currentDateTime();
 }
 
-QDate today() {
+QDate today()
+{
     return now().date();
 }
 
-QTime timeOfDay() {
+QTime timeOfDay()
+{
     return now().time();
 }
 
-void pin(const QDateTime &moment) {
+void pin(const QDateTime &moment)
+{
     pinnedMoment = moment;
 }
 
-void unpin() {
+void unpin()
+{
     pinnedMoment = QDateTime();
 }
 

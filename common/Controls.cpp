@@ -10,12 +10,14 @@ namespace forms {
 
 Shape::Shape(Kind kind, QWidget *parent)
     : QWidget(parent)
-    , m_kind(kind) {
+    , m_kind(kind)
+{
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setLayer(this, Layer::Bottom);
 }
 
-void Shape::setBorder(quint32 colorValue, int widthPixels, Qt::PenStyle style) {
+void Shape::setBorder(quint32 colorValue, int widthPixels, Qt::PenStyle style)
+{
     m_border = color(colorValue);
     m_borderWidth = widthPixels;
     m_borderStyle = style;
@@ -23,18 +25,21 @@ void Shape::setBorder(quint32 colorValue, int widthPixels, Qt::PenStyle style) {
     update();
 }
 
-void Shape::setNoBorder() {
+void Shape::setNoBorder()
+{
     m_hasBorder = false;
     update();
 }
 
-void Shape::setFill(quint32 colorValue) {
+void Shape::setFill(quint32 colorValue)
+{
     m_fill = color(colorValue);
     m_filled = true;
     update();
 }
 
-void Shape::paintEvent(QPaintEvent *) {
+void Shape::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF box = rect();
@@ -72,7 +77,8 @@ void Shape::paintEvent(QPaintEvent *) {
 
 Line::Line(int x1, int y1, int x2, int y2, quint32 colorValue, QWidget *parent)
     : QWidget(parent)
-    , m_color(forms::color(colorValue)) {
+    , m_color(forms::color(colorValue))
+{
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setLayer(this, Layer::Bottom);
     const QPoint a(twips(x1), twips(y1));
@@ -83,28 +89,33 @@ Line::Line(int x1, int y1, int x2, int y2, quint32 colorValue, QWidget *parent)
     m_to = b - bounds.topLeft();
 }
 
-void Line::paintEvent(QPaintEvent *) {
+void Line::paintEvent(QPaintEvent *)
+{
     QPainter painter(this);
     painter.setPen(QPen(m_color, 1));
     painter.drawLine(m_from, m_to);
 }
 
 ImageBox::ImageBox(QWidget *parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setLayer(this, Layer::Bottom);
 }
 
-void ImageBox::setPicture(const QPixmap &picture) {
+void ImageBox::setPicture(const QPixmap &picture)
+{
     m_picture = picture;
     update();
 }
 
-void ImageBox::setStretch(bool stretch) {
+void ImageBox::setStretch(bool stretch)
+{
     m_stretch = stretch;
     update();
 }
 
-void ImageBox::paintEvent(QPaintEvent *) {
+void ImageBox::paintEvent(QPaintEvent *)
+{
     if (m_picture.isNull())
         return;
     QPainter painter(this);
@@ -117,12 +128,14 @@ void ImageBox::paintEvent(QPaintEvent *) {
 }
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent) {
+    : QPushButton(caption, parent)
+{
     setAutoDefault(false);
 }
 
 CheckButton::CheckButton(const QString &caption, QWidget *parent)
-    : QPushButton(caption, parent) {
+    : QPushButton(caption, parent)
+{
     setCheckable(true);
     setAutoDefault(false);
     // A user's press and a change from code both come through toggled, and at once.
@@ -130,11 +143,13 @@ CheckButton::CheckButton(const QString &caption, QWidget *parent)
 }
 
 PushCheckBox::PushCheckBox(const QString &caption, QWidget *parent)
-    : CheckButton(caption, parent) {
+    : CheckButton(caption, parent)
+{
     connect(this, &CheckButton::click, this, &PushCheckBox::onClick);
 }
 
-void PushCheckBox::onClick() {
+void PushCheckBox::onClick()
+{
     if (!isPressed())
         return;
     setPressed(false); // raises Click once more, nested; that run finds the box released
@@ -142,21 +157,24 @@ void PushCheckBox::onClick() {
 }
 
 ComboBox::ComboBox(QWidget *parent)
-    : QComboBox(parent) {
+    : QComboBox(parent)
+{
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
     connect(this, &QComboBox::activated, this, &ComboBox::click);
 }
 
-void ComboBox::selectPosition(int position) {
+void ComboBox::selectPosition(int position)
+{
     setCurrentIndex(position);
     if (position >= 0 && position < count())
         setEditText(itemText(position));
     emit click();
 }
 
-void ComboBox::setText(const QString &text) {
+void ComboBox::setText(const QString &text)
+{
     setEditText(text);
 }
 

@@ -16,7 +16,8 @@
 namespace forms {
 
 // A shape painted inside its rectangle. Circles and squares use the smaller side, centred.
-class Shape : public QWidget {
+class Shape : public QWidget
+{
     Q_OBJECT
 public:
     enum class Kind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
@@ -45,7 +46,8 @@ private:
 };
 
 // A straight line between two points given in the parent's twips.
-class Line : public QWidget {
+class Line : public QWidget
+{
     Q_OBJECT
 public:
     Line(int x1, int y1, int x2, int y2, quint32 colorValue, QWidget *parent = nullptr);
@@ -62,7 +64,8 @@ private:
 
 // An image box: its picture at its natural size in the top-left corner, or stretched to fill
 // the box (the picture's proportions are not kept). It can hold a picture while hidden.
-class ImageBox : public QWidget {
+class ImageBox : public QWidget
+{
     Q_OBJECT
 public:
     explicit ImageBox(QWidget *parent = nullptr);
@@ -81,7 +84,8 @@ private:
 };
 
 // A command button that shows its back colour.
-class CommandButton : public QPushButton {
+class CommandButton : public QPushButton
+{
     Q_OBJECT
 public:
     explicit CommandButton(const QString &caption, QWidget *parent = nullptr);
@@ -90,7 +94,8 @@ public:
 // A check box drawn as a button: released (raised) or pressed (sunken). Its Click is raised
 // by a press of the user and by every change of the pressed state made by code, at once and
 // nested inside the code that made the change.
-class CheckButton : public QPushButton {
+class CheckButton : public QPushButton
+{
     Q_OBJECT
 public:
     explicit CheckButton(const QString &caption, QWidget *parent = nullptr);
@@ -105,7 +110,8 @@ signals:
 
 // A check box drawn as a button that is used as a push button: each press runs its action
 // once, after the box has been released again, and the box shows released from then on.
-class PushCheckBox : public CheckButton {
+class PushCheckBox : public CheckButton
+{
     Q_OBJECT
 public:
     explicit PushCheckBox(const QString &caption, QWidget *parent = nullptr);
@@ -120,7 +126,8 @@ private:
 
 // A drop-down combo box with an edit field. Its Click is raised when the user chooses an
 // entry from the list and when code selects an entry by its position.
-class ComboBox : public QComboBox {
+class ComboBox : public QComboBox
+{
     Q_OBJECT
 public:
     explicit ComboBox(QWidget *parent = nullptr);
@@ -139,15 +146,18 @@ signals:
 
 // Several controls of one kind under one name, told apart by an index that each keeps from
 // the design. Elements are named "group(index)".
-template <class Control> class IndexedControls {
+template <class Control> class IndexedControls
+{
 public:
     explicit IndexedControls(QString name = {})
-        : m_name(std::move(name)) {}
+        : m_name(std::move(name))
+    {}
 
     void setName(const QString &name) { m_name = name; }
     const QString &name() const { return m_name; }
 
-    Control *add(int index, Control *control) {
+    Control *add(int index, Control *control)
+    {
         control->setObjectName(indexedName(m_name, index));
         m_elements.insert(index, control);
         return control;
@@ -159,7 +169,8 @@ public:
 
     // One handler for an event of every element; it receives the element's index.
     template <class Signal>
-    void connectEach(Signal signal, QObject *context, std::function<void(int)> handler) const {
+    void connectEach(Signal signal, QObject *context, std::function<void(int)> handler) const
+    {
         for (auto it = m_elements.cbegin(); it != m_elements.cend(); ++it) {
             const int index = it.key();
             QObject::connect(it.value(), signal, context, [handler, index] { handler(index); });

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-void EndProgram() {
+void EndProgram()
+{
     // Hide every window first so that they vanish together, then leave at once: no close
     // event, no handler and no pending work of any window runs after this point.
     for (QWidget *window : QApplication::topLevelWidgets())

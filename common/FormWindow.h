@@ -5,7 +5,8 @@
 
 #include <QWidget>
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget
+{
     Q_OBJECT
 public:
     explicit FormWindow(QWidget *parent = nullptr);
@@ -23,7 +24,8 @@ protected:
 // Opens a new window of the class: creates it, loads it, shows it modeless and without owner,
 // and keeps no reference to it (the window deletes itself when closed). The window is
 // returned for tests only.
-template <class Form> Form *OpenNewForm() {
+template <class Form> Form *OpenNewForm()
+{
     auto *form = new Form;
     form->loadForm();
     form->show();

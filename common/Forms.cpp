@@ -14,15 +14,18 @@ namespace {
 constexpr const char *LayerProperty = "ladventaLayer";
 }
 
-QRect twipsRect(int left, int top, int width, int height) {
+QRect twipsRect(int left, int top, int width, int height)
+{
     return QRect(twips(left), twips(top), twips(width), twips(height));
 }
 
-QSize twipsSize(int width, int height) {
+QSize twipsSize(int width, int height)
+{
     return QSize(twips(width), twips(height));
 }
 
-bool systemColorRole(quint32 value, QPalette::ColorRole *role) {
+bool systemColorRole(quint32 value, QPalette::ColorRole *role)
+{
     if ((value & 0xFF000000u) != 0x80000000u)
         return false;
     QPalette::ColorRole r = QPalette::Window;
@@ -88,14 +91,16 @@ bool systemColorRole(quint32 value, QPalette::ColorRole *role) {
     return true;
 }
 
-QColor color(quint32 value) {
+QColor color(quint32 value)
+{
     QPalette::ColorRole role;
     if (systemColorRole(value, &role))
         return QApplication::palette().color(QPalette::Active, role);
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-QFont font(const QString &family, qreal pointSize, bool bold, bool italic, bool underline) {
+QFont font(const QString &family, qreal pointSize, bool bold, bool italic, bool underline)
+{
     QFont f(family);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
@@ -116,12 +121,14 @@ const FontSubstitute FontSubstitutes[9] = {
     {"Tw Cen MT Condensed", "PT Sans Narrow"},
 };
 
-void registerFontSubstitutes() {
+void registerFontSubstitutes()
+{
     for (const FontSubstitute &s : FontSubstitutes)
         QFont::insertSubstitution(QString::fromUtf8(s.designed), QString::fromUtf8(s.installed));
 }
 
-void setColor(QWidget *widget, QPalette::ColorRole role, quint32 value) {
+void setColor(QWidget *widget, QPalette::ColorRole role, quint32 value)
+{
     QPalette palette = widget->palette();
     QPalette::ColorRole systemRole;
     if (systemColorRole(value, &systemRole)) {
@@ -135,7 +142,8 @@ void setColor(QWidget *widget, QPalette::ColorRole role, quint32 value) {
     widget->setPalette(palette);
 }
 
-void setBackColor(QWidget *widget, quint32 value) {
+void setBackColor(QWidget *widget, quint32 value)
+{
     QPalette::ColorRole role = widget->backgroundRole();
     setColor(widget, role, value);
     if (qobject_cast<QAbstractButton *>(widget))
@@ -143,17 +151,20 @@ void setBackColor(QWidget *widget, quint32 value) {
     widget->setAutoFillBackground(true);
 }
 
-void setForeColor(QWidget *widget, quint32 value) {
+void setForeColor(QWidget *widget, quint32 value)
+{
     setColor(widget, widget->foregroundRole(), value);
     if (qobject_cast<QAbstractButton *>(widget))
         setColor(widget, QPalette::ButtonText, value);
 }
 
-void setLayer(QWidget *widget, Layer layer) {
+void setLayer(QWidget *widget, Layer layer)
+{
     widget->setProperty(LayerProperty, int(layer));
 }
 
-Layer layerOf(const QWidget *widget) {
+Layer layerOf(const QWidget *widget)
+{
     const QVariant v = widget->property(LayerProperty);
     if (v.isValid())
         return Layer(v.toInt());
@@ -162,7 +173,8 @@ Layer layerOf(const QWidget *widget) {
     return Layer::Top;
 }
 
-void stackControls(QWidget *container) {
+void stackControls(QWidget *container)
+{
     QList<QWidget *> layers[3];
     for (QObject *child : container->children()) {
         auto *w = qobject_cast<QWidget *>(child);
@@ -177,7 +189,8 @@ void stackControls(QWidget *container) {
             w->raise();
 }
 
-QString indexedName(const QString &group, int index) {
+QString indexedName(const QString &group, int index)
+{
     return group + u'(' + QString::number(index) + u')';
 }
 

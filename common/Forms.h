@@ -19,7 +19,8 @@ namespace forms {
 // 15 twips to a logical pixel; Qt scales logical pixels for high-density screens.
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int twips(int value) {
+constexpr int twips(int value)
+{
     return value >= 0 ? (value + TwipsPerPixel / 2) / TwipsPerPixel
                       : -((-value + TwipsPerPixel / 2) / TwipsPerPixel);
 }

@@ -4,7 +4,8 @@
 
 namespace Letters {
 
-QStringList split(const QString &text) {
+QStringList split(const QString &text)
+{
     QStringList letters;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype start = 0;
@@ -17,7 +18,8 @@ QStringList split(const QString &text) {
     return letters;
 }
 
-qsizetype count(const QString &text) {
+qsizetype count(const QString &text)
+{
     qsizetype n = 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype last = 0;
@@ -29,7 +31,8 @@ qsizetype count(const QString &text) {
     return n;
 }
 
-QString at(const QString &text, qsizetype position) {
+QString at(const QString &text, qsizetype position)
+{
     const QStringList letters = split(text);
     if (position < 1 || position > letters.size())
         return QString();

@@ -13,13 +13,15 @@ namespace Pictures {
 
 namespace {
 
-QString pathOf(const QString &role) {
+QString pathOf(const QString &role)
+{
     return QStringLiteral(":/pictures/") + role + QStringLiteral(".svg");
 }
 
 // The picture rendered during the build at its natural size (see tools/render.cpp), or a null
 // pixmap when the build made none.
-QPixmap loadRendered(const QString &role) {
+QPixmap loadRendered(const QString &role)
+{
     const QResource resource(QStringLiteral(":/pictures/") + role + QStringLiteral(".pix"));
     if (!resource.isValid())
         return QPixmap();
@@ -44,11 +46,13 @@ QPixmap loadRendered(const QString &role) {
     return QPixmap::fromImage(std::move(image));
 }
 
-qreal pixelRatio() {
+qreal pixelRatio()
+{
     return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
-QPixmap render(const QString &role, QSize logicalSize) {
+QPixmap render(const QString &role, QSize logicalSize)
+{
     QSvgRenderer renderer(pathOf(role));
     if (!renderer.isValid())
         return QPixmap();
@@ -67,7 +71,8 @@ QPixmap render(const QString &role, QSize logicalSize) {
 
 } // namespace
 
-const QPixmap &picture(const QString &role) {
+const QPixmap &picture(const QString &role)
+{
     static QHash<QString, QPixmap> cache;
     auto it = cache.find(role);
     if (it == cache.end()) {
@@ -77,7 +82,8 @@ const QPixmap &picture(const QString &role) {
     return *it;
 }
 
-const QPixmap &iconImage(const QString &role, int size) {
+const QPixmap &iconImage(const QString &role, int size)
+{
     static QHash<QString, QPixmap> cache;
     const QString key = role + u'@' + QString::number(size);
     auto it = cache.find(key);
@@ -86,7 +92,8 @@ const QPixmap &iconImage(const QString &role, int size) {
     return *it;
 }
 
-const QIcon &icon(const QString &role) {
+const QIcon &icon(const QString &role)
+{
     static QHash<QString, QIcon> cache;
     auto it = cache.find(role);
     if (it == cache.end()) {
@@ -99,7 +106,8 @@ const QIcon &icon(const QString &role) {
     return *it;
 }
 
-bool exists(const QString &role) {
+bool exists(const QString &role)
+{
     return QFile::exists(pathOf(role));
 }
 

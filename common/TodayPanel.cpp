@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QLocale>
 
-void FillTodayPanel(const TodayPanel &panel) {
+void FillTodayPanel(const TodayPanel &panel)
+{
     const QDate today = Clock::today();
     const QLocale locale;
     panel.day->setText(QString::number(today.day()));

@@ -8,7 +8,8 @@
 using namespace forms;
 
 Form2::Form2(QWidget *parent)
-    : FormWindow(parent) {
+    : FormWindow(parent)
+{
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Справка"));
     setWindowIcon(Pictures::icon(QStringLiteral("AppIcon")));
@@ -16,7 +17,8 @@ Form2::Form2(QWidget *parent)
     setFixedClientSize(twipsSize(14835, 7725), false);
 }
 
-void Form2::createControls() {
+void Form2::createControls()
+{
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(720, 0, 14655, 7695));

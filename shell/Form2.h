@@ -7,7 +7,8 @@
 
 class QPlainTextEdit;
 
-class Form2 : public FormWindow {
+class Form2 : public FormWindow
+{
     Q_OBJECT
 public:
     explicit Form2(QWidget *parent = nullptr);

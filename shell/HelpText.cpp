@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-QString HelpText() {
+QString HelpText()
+{
     static const QStringList lines = {
         QStringLiteral("Проект ладвента в анаграммах состоит из трёх приложений."),
         QStringLiteral("Первое  приложение  программа  \"Анаграммы\"."),

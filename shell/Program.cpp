@@ -15,12 +15,14 @@
 namespace {
 
 // Masked text boxes show "*" for every character, at once.
-class ProgramStyle : public QProxyStyle {
+class ProgramStyle : public QProxyStyle
+{
 public:
     using QProxyStyle::QProxyStyle;
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override {
+                  QStyleHintReturn *returnData) const override
+    {
         if (hint == SH_LineEdit_PasswordCharacter)
             return u'*';
         if (hint == SH_LineEdit_PasswordMaskDelay)
@@ -29,7 +31,8 @@ public:
     }
 };
 
-void loadQtTranslation(QApplication &app) {
+void loadQtTranslation(QApplication &app)
+{
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -40,7 +43,8 @@ void loadQtTranslation(QApplication &app) {
 
 } // namespace
 
-void prepareProgram(QApplication &app) {
+void prepareProgram(QApplication &app)
+{
     QApplication::setApplicationName(QStringLiteral("Ladventa"));
     QApplication::setApplicationDisplayName(ApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
@@ -53,7 +57,8 @@ void prepareProgram(QApplication &app) {
     QApplication::setWindowIcon(Pictures::icon(QStringLiteral("AppIcon")));
 }
 
-frmGames *startProgram() {
+frmGames *startProgram()
+{
     auto *frame = new frmGames;
     frame->show();
     return frame;

@@ -14,16 +14,19 @@ namespace {
 
 // The workspace: its back colour, and the background picture at its natural size in the
 // top-left corner (cut off where the workspace is smaller, back colour where it is larger).
-class Workspace : public QWidget {
+class Workspace : public QWidget
+{
 public:
     explicit Workspace(QWidget *parent)
-        : QWidget(parent) {
+        : QWidget(parent)
+    {
         setObjectName(QStringLiteral("workspace"));
         forms::setBackColor(this, 0x00808000);
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override {
+    void paintEvent(QPaintEvent *) override
+    {
         QPainter painter(this);
         painter.drawPixmap(0, 0, Pictures::picture(QStringLiteral("ShellBackground")));
     }
@@ -32,7 +35,8 @@ protected:
 } // namespace
 
 frmGames::frmGames(QWidget *parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+{
     setObjectName(QStringLiteral("frmGames"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Ладвента  в  анаграммах.   Орвесталь"));
@@ -49,7 +53,8 @@ frmGames::frmGames(QWidget *parent)
     }
 }
 
-void frmGames::createMenu() {
+void frmGames::createMenu()
+{
     QMenu *games = menuBar()->addMenu(QStringLiteral("Меню"));
     games->setObjectName(QStringLiteral("mnuGames"));
     games->menuAction()->setObjectName(QStringLiteral("mnuGames"));
@@ -66,7 +71,8 @@ void frmGames::createMenu() {
     addEntry(nullptr, "itmForm2", QStringLiteral("Справочная ладвента"), &frmGames::itmForm2_Click);
 }
 
-void frmGames::itmForm2_Click() {
+void frmGames::itmForm2_Click()
+{
     OpenNewForm<Form2>();
 }
 

@@ -7,7 +7,8 @@
 
 class QAction;
 
-class frmGames : public QMainWindow {
+class frmGames : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit frmGames(QWidget *parent = nullptr);

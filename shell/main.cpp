@@ -9,7 +9,8 @@
 namespace {
 
 // Without any display Qt would abort with a long platform-plugin message; say it plainly.
-bool displayAvailable() {
+bool displayAvailable()
+{
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
         return true;
@@ -18,7 +19,8 @@ bool displayAvailable() {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     if (!displayAvailable()) {
         std::fputs("ladventa: no display found (DISPLAY is not set); to run without a screen, "
                    "use: xvfb-run -a ladventa\n",

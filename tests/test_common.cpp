@@ -18,23 +18,25 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace forms;
 using testing::ScriptedBoxes;
 
-class TestCommon : public QObject {
+class TestCommon : public QObject
+{
     Q_OBJECT
 
 private slots:
-    void cleanup() {
+    void cleanup()
+    {
         Clock::unpin();
         setRandomSourceForTesting({});
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     }
 
-    void twipsAndColoursConvertAsDesigned() {
+    void twipsAndColoursConvertAsDesigned()
+    {
         QCOMPARE(twips(14955), 997);
         QCOMPARE(twips(7620), 508);
         QCOMPARE(twips(7), 0);
@@ -46,7 +48,8 @@ private slots:
         QCOMPARE(color(0x8000000E), QApplication::palette().color(QPalette::HighlightedText));
     }
 
-    void designedFontsResolveToInstalledCyrillicFamilies() {
+    void designedFontsResolveToInstalledCyrillicFamilies()
+    {
         for (const FontSubstitute &s : FontSubstitutes) {
             const QFontInfo info(font(QString::fromUtf8(s.designed), 12));
             const QString family = QString::fromUtf8(s.installed).remove(u" Semibold"_qs);
@@ -54,7 +57,8 @@ private slots:
         }
     }
 
-    void changingACheckButtonFromCodeRaisesClickNestedAtOnce() {
+    void changingACheckButtonFromCodeRaisesClickNestedAtOnce()
+    {
         CheckButton box(QStringLiteral("x"));
         QStringList events;
         bool inside = false;
@@ -70,7 +74,8 @@ private slots:
         QCOMPARE(events, QStringList({u"pressed"_qs, u"released"_qs, u"after"_qs}));
     }
 
-    void onePressOfAPushCheckBoxRunsItsActionOnceAndLeavesItReleased() {
+    void onePressOfAPushCheckBoxRunsItsActionOnceAndLeavesItReleased()
+    {
         PushCheckBox box(QStringLiteral("Регистрация"));
         int runs = 0;
         bool releasedDuringAction = false;
@@ -88,7 +93,8 @@ private slots:
         QVERIFY(!box.isPressed());
     }
 
-    void indexedGroupsNameTheirElementsAndPassTheIndex() {
+    void indexedGroupsNameTheirElementsAndPassTheIndex()
+    {
         QWidget window;
         IndexedControls<CheckButton> chk(QStringLiteral("chk"));
         for (int i = 1; i <= 3; ++i)
@@ -101,7 +107,8 @@ private slots:
         QVERIFY(!chk.contains(0));
     }
 
-    void randomPickStaysWithinOneToN_data() {
+    void randomPickStaysWithinOneToN_data()
+    {
         QTest::addColumn<int>("n");
         QTest::addColumn<double>("r");
         QTest::addColumn<int>("expected");
@@ -113,7 +120,8 @@ private slots:
         QTest::newRow("n=15, r=14/15") << 15 << 14.0 / 15.0 << 15;
     }
 
-    void randomPickStaysWithinOneToN() {
+    void randomPickStaysWithinOneToN()
+    {
         QFETCH(int, n);
         QFETCH(double, r);
         QFETCH(int, expected);
@@ -121,7 +129,8 @@ private slots:
         QCOMPARE(RandomPick(n), expected);
     }
 
-    void randomPickYieldsEveryResult() {
+    void randomPickYieldsEveryResult()
+    {
         Reseed();
         QList<int> counts(16, 0);
         for (int i = 0; i < 3000; ++i) {
@@ -135,7 +144,8 @@ private slots:
             QCOMPARE(RandomPick(1), 1);
     }
 
-    void todayPanelShowsTheDateInTheUsersLanguage_data() {
+    void todayPanelShowsTheDateInTheUsersLanguage_data()
+    {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QStringList>("expected");
@@ -152,7 +162,8 @@ private slots:
             << QStringList({u"1"_qs, u"January"_qs, u"2024"_qs, u"Monday"_qs});
     }
 
-    void todayPanelShowsTheDateInTheUsersLanguage() {
+    void todayPanelShowsTheDateInTheUsersLanguage()
+    {
         QFETCH(QLocale, locale);
         QFETCH(QDate, date);
         QFETCH(QStringList, expected);
@@ -163,14 +174,16 @@ private slots:
         QCOMPARE(QStringList({day.text(), month.text(), year.text(), weekday.text()}), expected);
     }
 
-    void greetingInsertsTheNameExactly_data() {
+    void greetingInsertsTheNameExactly_data()
+    {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
         QTest::newRow("name with blanks") << u"  Аня "_qs << u"Здравствуйте   Аня  ! Привет"_qs;
         QTest::newRow("empty name after Cancel") << QString() << u"Здравствуйте  ! Привет"_qs;
     }
 
-    void greetingInsertsTheNameExactly() {
+    void greetingInsertsTheNameExactly()
+    {
         QFETCH(QString, name);
         QFETCH(QString, expected);
         ScriptedBoxes boxes;
@@ -180,7 +193,8 @@ private slots:
         QCOMPARE(boxes.shown[0].caption, ApplicationTitle);
     }
 
-    void namePromptAsksWithItsTitleAndPrompt() {
+    void namePromptAsksWithItsTitleAndPrompt()
+    {
         ScriptedBoxes boxes;
         boxes.names = QStringList({u"Ирина"_qs});
         QCOMPARE(AskUserName(), u"Ирина"_qs);
@@ -190,7 +204,8 @@ private slots:
         QVERIFY(boxes.shown[0].isPrompt);
     }
 
-    void realMessageBoxesHaveTheButtonsIconsAndKeysOfTheirKind_data() {
+    void realMessageBoxesHaveTheButtonsIconsAndKeysOfTheirKind_data()
+    {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("icon");
         QTest::addColumn<QStringList>("buttons");
@@ -203,7 +218,8 @@ private slots:
                                   << QStringList({u"&Да"_qs, u"&Нет"_qs}) << false;
     }
 
-    void realMessageBoxesHaveTheButtonsIconsAndKeysOfTheirKind() {
+    void realMessageBoxesHaveTheButtonsIconsAndKeysOfTheirKind()
+    {
         QFETCH(int, kind);
         QFETCH(int, icon);
         QFETCH(QStringList, buttons);
@@ -237,13 +253,15 @@ private slots:
         QCOMPARE(result, escCloses ? MessageResult::Ok : MessageResult::No);
     }
 
-    void yesIsTheDefaultAnswerOfARealQuestion() {
+    void yesIsTheDefaultAnswerOfARealQuestion()
+    {
         QTimer::singleShot(
             0, this, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
         QCOMPARE(showMessage(u"?"_qs, MessageKind::YesNoQuestion), MessageResult::Yes);
     }
 
-    void realNamePromptGivesTheTextOrEmptyOnCancel() {
+    void realNamePromptGivesTheTextOrEmptyOnCancel()
+    {
         QTimer::singleShot(0, this, [] {
             auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
@@ -263,7 +281,8 @@ private slots:
         QCOMPARE(AskUserName(), QString());
     }
 
-    void lettersAreWhatTheUserSeesAsOneCharacter() {
+    void lettersAreWhatTheUserSeesAsOneCharacter()
+    {
         const QString word =
             u"е\u0301ж👍🏽я"_qs; // е with an accent, ж, a thumbs-up with a tone, я
         QCOMPARE(Letters::count(word), 4);
@@ -274,22 +293,17 @@ private slots:
         QCOMPARE(Letters::count(QString()), 0);
     }
 
-    void endProgramEndsAtOnceWithAllWindowsAndRunsNoHandler() {
-        const pid_t child = fork();
-        if (child == 0) {
+    void endProgramEndsAtOnceWithAllWindowsAndRunsNoHandler()
+    {
+        const int code = testing::exitCodeInChild([] {
             QWidget a, b;
             a.show();
             b.show();
             QTimer::singleShot(0, &a, [] { EndProgram(); });
             QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { _exit(3); });
-            QTimer::singleShot(5000, qApp, [] { _exit(4); });
             QApplication::exec();
-            _exit(5);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        });
+        QCOMPARE(code, 0);
     }
 };
 

@@ -16,35 +16,37 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using testing::control;
 
-class TestShell : public QObject {
+class TestShell : public QObject
+{
     Q_OBJECT
 
 private:
     // The help text as a text box shows it: one paragraph a line.
-    static QString shownHelpText() {
+    static QString shownHelpText()
+    {
         QPlainTextEdit box;
         box.setPlainText(HelpText());
         return box.toPlainText();
     }
 
-    static QAction *menuEntry(QWidget *frame, const char *name) {
+    static QAction *menuEntry(QWidget *frame, const char *name)
+    {
         return frame->findChild<QAction *>(QString::fromUtf8(name));
     }
 
 private slots:
-    void cleanup() {
+    void cleanup()
+    {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isWindow() && w->testAttribute(Qt::WA_DeleteOnClose))
                 w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void frameShowsItsCaptionWorkspaceAndPicture() {
+    void frameShowsItsCaptionWorkspaceAndPicture()
+    {
         frmGames *frame = startProgram();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         QCOMPARE(frame->objectName(), u"frmGames"_qs);
@@ -60,7 +62,8 @@ private slots:
         QCOMPARE(shot.pixelColor(500, 507), QColor(0, 128, 128)); // strip below the picture
     }
 
-    void menuHoldsItsEntriesInOrder() {
+    void menuHoldsItsEntriesInOrder()
+    {
         frmGames *frame = startProgram();
         const QList<QAction *> bar = frame->menuBar()->actions();
         QCOMPARE(bar.size(), 2);
@@ -79,7 +82,8 @@ private slots:
         QCOMPARE(names, QStringList({u"itmт"_qs, u"itmФлаги"_qs, u"itmsam"_qs}));
     }
 
-    void eachHelpChoiceOpensANewWindowWithItsOwnText() {
+    void eachHelpChoiceOpensANewWindowWithItsOwnText()
+    {
         frmGames *frame = startProgram();
         menuEntry(frame, "itmForm2")->trigger();
         menuEntry(frame, "itmForm2")->trigger();
@@ -96,7 +100,8 @@ private slots:
             QCOMPARE(control<QPlainTextEdit>(w, u"Text1"_qs)->toPlainText(), shownHelpText());
     }
 
-    void helpWindowIsFixedWithTheTextBoxCutOffOnTheRight() {
+    void helpWindowIsFixedWithTheTextBoxCutOffOnTheRight()
+    {
         Form2 *help = OpenNewForm<Form2>();
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QCOMPARE(help->windowTitle(), u"Справка"_qs);
@@ -112,7 +117,8 @@ private slots:
             QVERIFY(help->findChild<QWidget *>(QStringLiteral("Image1(%1)").arg(i)));
     }
 
-    void helpTextHasItsEighteenLines() {
+    void helpTextHasItsEighteenLines()
+    {
         const QStringList lines = HelpText().split(u"\r\n"_qs);
         QCOMPARE(lines.size(), 19);
         QVERIFY(lines.last().isEmpty()); // every line, the last included, ends with CR LF
@@ -143,7 +149,8 @@ private slots:
         QVERIFY(lines[17].endsWith(u", учитель английского  языка."_qs));
     }
 
-    void closingTheFrameLeavesOtherWindowsWorkingUntilTheLastCloses() {
+    void closingTheFrameLeavesOtherWindowsWorkingUntilTheLastCloses()
+    {
         QPointer<frmGames> frame = startProgram();
         menuEntry(frame, "itmForm2")->trigger();
         QPointer<QWidget> help = testing::openWindows("Form2").value(0);
@@ -169,21 +176,16 @@ private slots:
         QVERIFY(!timedOut);
     }
 
-    void endProgramClosesEveryWindowAtOnce() {
-        const pid_t child = fork();
-        if (child == 0) {
+    void endProgramClosesEveryWindowAtOnce()
+    {
+        const int code = testing::exitCodeInChild([] {
             frmGames *frame = startProgram();
             for (int i = 0; i < 3; ++i)
                 menuEntry(frame, "itmForm2")->trigger();
             QTimer::singleShot(0, frame, [] { EndProgram(); });
-            QTimer::singleShot(5000, frame, [] { _exit(4); });
             QApplication::exec();
-            _exit(5);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+        });
+        QCOMPARE(code, 0);
     }
 };
 

@@ -16,7 +16,8 @@ namespace {
 
 // Raw pixels load without decoding: "LDV1", width and height as 32-bit numbers, then the rows of
 // premultiplied ARGB32 pixels, all in the build machine's byte order.
-bool saveRaw(const QImage &image, const QString &path) {
+bool saveRaw(const QImage &image, const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -27,7 +28,8 @@ bool saveRaw(const QImage &image, const QString &path) {
     return file.error() == QFile::NoError;
 }
 
-bool renderTo(QSvgRenderer &renderer, QSize size, const QString &path) {
+bool renderTo(QSvgRenderer &renderer, QSize size, const QString &path)
+{
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -43,7 +45,8 @@ bool renderTo(QSvgRenderer &renderer, QSize size, const QString &path) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();

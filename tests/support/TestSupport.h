@@ -28,7 +28,8 @@ struct ShownBox {
 // Answers every box in place of the user while it lives and records what was shown.
 // Message boxes take the answers queued in `answers` (Yes for an empty queue of a question,
 // else Ok); prompts take `names` (the empty text, as Cancel, when the queue is empty).
-class ScriptedBoxes : public ModalResponder {
+class ScriptedBoxes : public ModalResponder
+{
 public:
     ScriptedBoxes();
     ~ScriptedBoxes() override;
@@ -46,7 +47,8 @@ public:
 };
 
 // The control named `name` inside `window`; fails the test when there is none.
-template <class T = QWidget> T *control(QObject *window, const QString &name) {
+template <class T = QWidget> T *control(QObject *window, const QString &name)
+{
     T *found = window->findChild<T *>(name);
     if (!found)
         qWarning("no control named %s", qPrintable(name));
@@ -56,11 +58,17 @@ template <class T = QWidget> T *control(QObject *window, const QString &name) {
 // Top-level windows of the class name that are not closed.
 QList<QWidget *> openWindows(const char *className);
 
+// Runs `body` in a child process (a fork of this test program, windows and all) and returns the
+// child's exit code; -1 when it did not exit normally. For code that ends the program. A body
+// that returns or hangs for more than `seconds` ends the child with 101 or 102.
+int exitCodeInChild(const std::function<void()> &body, int seconds = 10);
+
 } // namespace testing
 
 // A QtTest main that starts the program's way (style, fonts, Russian locale, offscreen).
 #define LADVENTA_TEST_MAIN(TestObject)                                                             \
-    int main(int argc, char *argv[]) {                                                             \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                        \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
         QApplication app(argc, argv);                                                              \

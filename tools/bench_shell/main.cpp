@@ -20,7 +20,8 @@
 
 namespace {
 
-long residentKiB() {
+long residentKiB()
+{
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
@@ -28,35 +29,46 @@ long residentKiB() {
     return fields.value(1).toLong() * 4;
 }
 
-void settle() {
+void settle()
+{
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
 }
 
-double showBare() {
-    QElapsedTimer t;
-    t.start();
+// The yardstick: a bare main window with a menu bar of the same entries.
+QMainWindow *showBareWindow()
+{
     auto *bare = new QMainWindow;
     QMenu *menu = bare->menuBar()->addMenu(QStringLiteral("Меню"));
     menu->addAction(QStringLiteral("Ладвента в анаграммах"));
     bare->menuBar()->addAction(QStringLiteral("Справочная ладвента"));
     bare->resize(997, 530);
     bare->show();
+    return bare;
+}
+
+double showBare()
+{
+    QElapsedTimer t;
+    t.start();
+    QMainWindow *bare = showBareWindow();
     (void)QTest::qWaitForWindowExposed(bare);
     const double ms = t.nsecsElapsed() / 1e6;
     delete bare;
     return ms;
 }
 
-double median(QList<double> values) {
+double median(QList<double> values)
+{
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
 }
 
 // Drops the offscreen platform's notes that it cannot raise windows or pass size hints.
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message) {
+void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
     if (message.startsWith(QStringLiteral("This plugin does not support")))
         return;
     if (type != QtDebugMsg)
@@ -64,20 +76,15 @@ void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &mes
 }
 
 // A child run: from the start of the process to the window shown, in ms, on stdout.
-int startupChild(int argc, char *argv[], bool frame, const QElapsedTimer &process) {
+int startupChild(int argc, char *argv[], bool frame, const QElapsedTimer &process)
+{
     QApplication app(argc, argv);
     QWidget *window = nullptr;
     if (frame) {
         prepareProgram(app);
         window = startProgram();
     } else {
-        auto *bare = new QMainWindow;
-        QMenu *menu = bare->menuBar()->addMenu(QStringLiteral("Меню"));
-        menu->addAction(QStringLiteral("Ладвента в анаграммах"));
-        bare->menuBar()->addAction(QStringLiteral("Справочная ладвента"));
-        bare->resize(997, 530);
-        bare->show();
-        window = bare;
+        window = showBareWindow();
     }
     (void)QTest::qWaitForWindowExposed(window);
     window->repaint();
@@ -85,7 +92,8 @@ int startupChild(int argc, char *argv[], bool frame, const QElapsedTimer &proces
     return 0;
 }
 
-double childStartup(const QString &self, const char *mode) {
+double childStartup(const QString &self, const char *mode)
+{
     QProcess child;
     child.start(self, {QString::fromLatin1(mode)});
     child.waitForFinished(30000);
@@ -94,7 +102,8 @@ double childStartup(const QString &self, const char *mode) {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QElapsedTimer process;
     process.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -5,7 +5,8 @@
 #include "shell/Program.h"
 #include "shell/frmGames.h"
 
-QList<Snapshot> snapshots() {
+QList<Snapshot> snapshots()
+{
     return {
         {QStringLiteral("frmGames"),
          [] {
