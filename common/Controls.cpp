@@ -1,5 +1,6 @@
 #include "common/Controls.h"
 
+#include "common/ButtonStyle.h"
 #include "common/Forms.h"
 
 #include <QLineEdit>
@@ -131,6 +132,7 @@ CommandButton::CommandButton(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
     setAutoDefault(false);
+    drawAsGraphicalButton(this);
 }
 
 CheckButton::CheckButton(const QString &caption, QWidget *parent)
@@ -138,6 +140,7 @@ CheckButton::CheckButton(const QString &caption, QWidget *parent)
 {
     setCheckable(true);
     setAutoDefault(false);
+    drawAsGraphicalButton(this);
     // A user's press and a change from code both come through toggled, and at once.
     connect(this, &QPushButton::toggled, this, &CheckButton::click);
 }

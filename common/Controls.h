@@ -83,7 +83,8 @@ private:
     bool m_stretch = false;
 };
 
-// A command button that shows its back colour.
+// A command button drawn in the graphical style: its face in exactly its back colour, its
+// caption wrapped at blanks onto centred lines (common/ButtonStyle.h).
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -91,7 +92,8 @@ public:
     explicit CommandButton(const QString &caption, QWidget *parent = nullptr);
 };
 
-// A check box drawn as a button: released (raised) or pressed (sunken). Its Click is raised
+// A check box drawn as a button (in the graphical style, as CommandButton): released (raised) or
+// pressed (sunken). Its Click is raised
 // by a press of the user and by every change of the pressed state made by code, at once and
 // nested inside the code that made the change.
 class CheckButton : public QPushButton

@@ -1,8 +1,10 @@
 #include "shell/frmGames.h"
 
+#include "anagram/frmAnam.h"
 #include "common/FormWindow.h"
 #include "common/Forms.h"
 #include "common/Pictures.h"
+#include "portrait_quiz/frm2.h"
 #include "shell/Form2.h"
 
 #include <QGuiApplication>
@@ -76,8 +78,16 @@ void frmGames::itmForm2_Click()
     OpenNewForm<Form2>();
 }
 
-void frmGames::itmsam_Click() {}
+void frmGames::itmsam_Click()
+{
+}
 
-void frmGames::itmт_Click() {}
+void frmGames::itmт_Click()
+{
+    OpenNewForm<frmAnam>();
+}
 
-void frmGames::itmФлаги_Click() {}
+void frmGames::itmФлаги_Click()
+{
+    OpenNewForm<frm2>();
+}

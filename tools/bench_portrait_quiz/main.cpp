@@ -1,0 +1,152 @@
+// The portrait quiz window: the time to open the first quiz window of a run (which takes the
+// fifteen shared portraits into memory) and the next ones, the time of a pick, and the memory
+// that ten open quiz windows hold beyond one.
+
+#include "common/Controls.h"
+#include "common/FormWindow.h"
+#include "common/Random.h"
+#include "portrait_quiz/Portraits.h"
+#include "portrait_quiz/frm2.h"
+#include "shell/Program.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+long residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLong() * 4;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+double maximum(const QList<double> &values)
+{
+    return *std::max_element(values.begin(), values.end());
+}
+
+// Drops the offscreen platform's notes that it cannot raise windows or pass size hints.
+void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    if (type != QtDebugMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Opens a quiz window as the menu does and waits until it is shown and painted.
+frm2 *openShown(double *ms)
+{
+    QElapsedTimer t;
+    t.start();
+    frm2 *quiz = OpenNewForm<frm2>();
+    (void)QTest::qWaitForWindowExposed(quiz);
+    quiz->repaint();
+    *ms = t.nsecsElapsed() / 1e6;
+    return quiz;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietHandler);
+    QApplication app(argc, argv);
+    prepareProgram(app);
+    app.setQuitOnLastWindowClosed(false);
+    settle();
+
+    const long beforeFirst = residentKiB();
+    double firstMs = 0;
+    frm2 *first = openShown(&firstMs);
+    settle();
+    const long withOne = residentKiB();
+    std::printf("first quiz window of the run, opened and shown: %.2f ms (resident +%ld KiB, the "
+                "shared portraits included)\n",
+                firstMs, withOne - beforeFirst);
+
+    QList<double> opens;
+    for (int i = 0; i < 100; ++i) {
+        double ms = 0;
+        frm2 *quiz = openShown(&ms);
+        opens << ms;
+        quiz->close();
+        settle();
+    }
+    std::printf("next quiz windows, opened and shown, 100 times: median %.2f ms, slowest %.2f ms "
+                "(target under 15 ms each)\n",
+                median(opens), maximum(opens));
+
+    auto *check1 = first->findChild<forms::PushCheckBox *>(QStringLiteral("Check1"));
+    auto *imgRnd = first->findChild<QWidget *>(QStringLiteral("imgRnd"));
+    QList<double> picks;
+    for (int i = 0; i < 1000; ++i) {
+        QElapsedTimer t;
+        t.start();
+        check1->setPressed(true); // one press: the pick runs once and the box is released
+        picks << t.nsecsElapsed() / 1e6;
+    }
+    std::printf("a pick, 1000 times: median %.4f ms, slowest %.4f ms (target under 1 ms)\n",
+                median(picks), maximum(picks));
+
+    // Every portrait in turn, so that each is stretched and painted once per round.
+    QList<double> painted;
+    for (int round = 0; round < 20; ++round) {
+        for (int n = 1; n <= PortraitCount; ++n) {
+            setRandomSourceForTesting([n] { return (n - 0.5) / PortraitCount; });
+            QElapsedTimer t;
+            t.start();
+            check1->setPressed(true);
+            imgRnd->repaint();
+            painted << t.nsecsElapsed() / 1e6;
+        }
+    }
+    setRandomSourceForTesting({});
+    std::printf("a pick with its portrait stretched and painted, each of the 15 portraits 20 "
+                "times: median %.3f ms, slowest %.3f ms\n",
+                median(painted), maximum(painted));
+
+    settle();
+    const long beforeNine = residentKiB();
+    QList<frm2 *> open;
+    for (int i = 0; i < 9; ++i) {
+        double ms = 0;
+        open << openShown(&ms);
+        open.last()->findChild<forms::PushCheckBox *>(QStringLiteral("Check1"))->setPressed(true);
+        open.last()->repaint();
+    }
+    settle();
+    const long withTen = residentKiB();
+    std::printf("ten quiz windows open, each with a portrait on show: %+ld KiB beyond one window, "
+                "%.0f KiB each (target under 2048 KiB each)\n",
+                withTen - beforeNine, (withTen - beforeNine) / 9.0);
+    for (frm2 *quiz : open)
+        quiz->close();
+    first->close();
+    settle();
+    return 0;
+}
