@@ -137,7 +137,11 @@ public:
     // Selects the entry at `position`, shows its text in the edit field and raises Click.
     void selectPosition(int position);
     // The position of the selected entry, -1 when the edit field holds a text of its own.
-    int position() const { return currentIndex(); }
+    int position() const
+    {
+        return currentIndex() >= 0 && currentText() == itemText(currentIndex()) ? currentIndex()
+                                                                                : -1;
+    }
     // The text of the edit field.
     QString text() const { return currentText(); }
     void setText(const QString &text);

@@ -1,6 +1,7 @@
 #include "shell/frmGames.h"
 
 #include "anagram/frmAnam.h"
+#include "calendar/Form1.h"
 #include "common/FormWindow.h"
 #include "common/Forms.h"
 #include "common/Pictures.h"
@@ -80,6 +81,7 @@ void frmGames::itmForm2_Click()
 
 void frmGames::itmsam_Click()
 {
+    OpenNewForm<Form1>();
 }
 
 void frmGames::itmт_Click()

@@ -60,7 +60,9 @@ QList<QWidget *> openWindows(const char *className);
 
 // Runs `body` in a child process (a fork of this test program, windows and all) and returns the
 // child's exit code; -1 when it did not exit normally. For code that ends the program. A body
-// that returns or hangs for more than `seconds` ends the child with 101 or 102.
+// that returns or hangs for more than `seconds` ends the child with 101 or 102. The child has no
+// worker threads, so it must not paint what Qt would draw with its thread pool (smoothly scaled
+// pictures): end the program before such a window is shown.
 int exitCodeInChild(const std::function<void()> &body, int seconds = 10);
 
 } // namespace testing

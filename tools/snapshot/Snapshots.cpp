@@ -1,6 +1,7 @@
 #include "snapshot/Snapshots.h"
 
 #include "anagram/frmAnam.h"
+#include "calendar/Form1.h"
 #include "common/Boxes.h"
 #include "common/Controls.h"
 #include "common/FormWindow.h"
@@ -163,6 +164,17 @@ QList<Snapshot> snapshots()
         {QStringLiteral("frm2-wrong"),
          [] {
              return quizShowing(8, QStringLiteral("горчаков"));
+         }},
+        {QStringLiteral("Form1"),
+         [] {
+             return static_cast<QWidget *>(OpenNewForm<Form1>());
+         }},
+        {QStringLiteral("Form1-graph"),
+         [] {
+             // The graph of the start selection, drawn by a press of "Вывести график ".
+             Form1 *window = OpenNewForm<Form1>();
+             window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+             return static_cast<QWidget *>(window);
          }},
     };
 }
