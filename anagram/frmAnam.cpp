@@ -1,5 +1,6 @@
 #include "anagram/frmAnam.h"
 
+#include "anagram/MaskedTextBox.h"
 #include "common/Boxes.h"
 #include "common/EndProgram.h"
 #include "common/Forms.h"
@@ -65,9 +66,10 @@ CommandButton *createOrangeButton(QWidget *parent, const char *name, const QRect
     return button;
 }
 
-QLineEdit *createTextBox(QWidget *parent, const char *name, const QRect &place)
+template <class TextBox = QLineEdit>
+TextBox *createTextBox(QWidget *parent, const char *name, const QRect &place)
 {
-    auto *box = new QLineEdit(parent);
+    auto *box = new TextBox(parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(place);
     box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
@@ -134,7 +136,7 @@ void frmAnam::createWordControls()
     lblЗагадай = createLabel(this, "lblЗагадай", twipsRect(840, 240, 2655, 615),
                              QStringLiteral("Загаданное  слово  hidden word"), Blue, captionFont());
 
-    txtСлово = createTextBox(this, "txtСлово", twipsRect(3600, 360, 3735, 735));
+    txtСлово = createTextBox<MaskedTextBox>(this, "txtСлово", twipsRect(3600, 360, 3735, 735));
     txtСлово->setEchoMode(QLineEdit::Password);
     txtСлово->setToolTip(QStringLiteral("Введите в текстовое поле загаданное слово"));
     txtСлово->setText(QStringLiteral("Puzzle"));

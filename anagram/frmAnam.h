@@ -7,14 +7,16 @@
 // players, and the today panel Frame1 shows the date the window opened.
 //
 // The rules live in AnagramGame and the counting in Stopwatch, both without widgets; this class
-// wires them to the controls. Helpers used: PushCheckBox, IndexedControls, AskUserName,
-// GreetUser, showMessage, FillTodayPanel and EndProgram.
+// wires them to the controls. txtСлово is a MaskedTextBox, so that editing the hidden word never
+// splits a letter. Helpers used: PushCheckBox, IndexedControls, AskUserName, GreetUser,
+// showMessage, FillTodayPanel and EndProgram.
 
 #include "anagram/AnagramGame.h"
 #include "anagram/Stopwatch.h"
 #include "common/Controls.h"
 #include "common/FormWindow.h"
 
+class MaskedTextBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -66,7 +68,7 @@ private:
 
     // Controls, as the layout names them.
     QLabel *lblЗагадай = nullptr;
-    QLineEdit *txtСлово = nullptr;
+    MaskedTextBox *txtСлово = nullptr;
     forms::CommandButton *cmdАнаграмма = nullptr;
     forms::IndexedControls<forms::CheckButton> chk{QStringLiteral("chk")};
     forms::CommandButton *cmdПроверка = nullptr;

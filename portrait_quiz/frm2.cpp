@@ -195,15 +195,15 @@ void frm2::createButtons()
     connect(Check3, &PushCheckBox::pushed, this, &frm2::Check3_Click);
 }
 
-// The window's own surface takes the icon-shaped pointer; the controls on it keep their usual
-// pointers (a widget without a pointer of its own would take the window's). Shapes let the
-// mouse through to the window, so the window's pointer shows over them.
+// The window's own surface takes the icon-shaped pointer: the window and what is painted on it,
+// the labels, pictures and shapes, which have no pointer of their own and so show the window's.
+// The controls that are windows of their own, the buttons and the text box, keep their usual
+// pointers (without one of its own a button would take the window's).
 void frm2::setPointers()
 {
     setCursor(quizPointer());
     for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!child->testAttribute(Qt::WA_SetCursor) &&
-            !child->testAttribute(Qt::WA_TransparentForMouseEvents))
+        if (layerOf(child) == Layer::Top && !child->testAttribute(Qt::WA_SetCursor))
             child->setCursor(Qt::ArrowCursor);
 }
 

@@ -496,6 +496,47 @@ private slots:
         QCOMPARE(wordBox(window)->text(), u"кот"_qs);
     }
 
+    // The mask shows no letters, yet the arrows, Delete and a selection step over whole letters:
+    // what is typed or deleted never lands inside an emoji or between a letter and its accent.
+    void editingTheMaskedWordKeepsEveryLetterWhole_data()
+    {
+        const int shift = int(Qt::ShiftModifier);
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("expected");
+        // The word is "a", a thumb with a skin tone (4 UTF-16 units), "е" with an accent (2).
+        QTest::newRow("typed after one step back")
+            << QList<int>{Qt::Key_End, Qt::Key_Left, Qt::Key_X} << u"a👍🏽xе\u0301"_qs;
+        QTest::newRow("typed after two steps back")
+            << QList<int>{Qt::Key_End, Qt::Key_Left, Qt::Key_Left, Qt::Key_X}
+            << u"ax👍🏽е\u0301"_qs;
+        QTest::newRow("typed two steps in")
+            << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_X}
+            << u"a👍🏽xе\u0301"_qs;
+        QTest::newRow("Delete takes the whole next letter")
+            << QList<int>{Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete} << u"aе\u0301"_qs;
+        QTest::newRow("a letter selected backwards and erased")
+            << QList<int>{Qt::Key_End, Qt::Key_Left | shift, Qt::Key_Backspace} << u"a👍🏽"_qs;
+        QTest::newRow("two letters selected forwards and erased")
+            << QList<int>{Qt::Key_Home, Qt::Key_Right | shift, Qt::Key_Right | shift,
+                          Qt::Key_Delete}
+            << u"е\u0301"_qs;
+    }
+
+    void editingTheMaskedWordKeepsEveryLetterWhole()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, expected);
+        frmAnam *window = openAnagram();
+        QLineEdit *word = wordBox(window);
+        word->setText(u"a👍🏽е\u0301"_qs);
+        for (int key : keys)
+            QTest::keyClick(word, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+        QCOMPARE(word->echoMode(), QLineEdit::Password);
+        QVERIFY(word->text().isValidUtf16());
+        QCOMPARE(word->text(), expected);
+    }
+
     void pressesBuildTheGuessAndHideTheBoxes()
     {
         frmAnam *window = openAnagram();

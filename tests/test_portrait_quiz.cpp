@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -291,7 +292,7 @@ private slots:
                                      u"txtOtv"_qs}));
     }
 
-    void windowSurfaceTakesTheIconPointerAndControlsKeepTheirOwn()
+    void windowSurfaceTakesTheIconPointerAndWindowedControlsKeepTheirOwn()
     {
         frm2 *quiz = openQuiz();
         QCOMPARE(quiz->cursor().shape(), Qt::BitmapCursor);
@@ -302,8 +303,16 @@ private slots:
         QCOMPARE(pointer.pixelColor(hot + QPoint(5, 0) * pointer.devicePixelRatio()),
                  QColor(Qt::white)); // between the squares
         QCOMPARE(pointer.pixelColor(0, 0).alpha(), 0);
-        for (const char *name : {"Check1", "Check2", "Check3", "Label1", "lblRezult", "imgRnd",
-                                 "Image1", "Image2", "Image3"})
+        // What is painted on the window's surface shows the window's pointer: labels, pictures
+        // (the empty portrait box included, where the green shows) and shapes.
+        const qint64 iconPointer = quiz->cursor().pixmap().cacheKey();
+        for (const char *name : {"Label1", "lblRezult", "Label2", "imgRnd", "Image1", "Image2",
+                                 "Image3", "Shape1(1)", "Shape2", "Shape3"}) {
+            const QCursor shown = control(quiz, QString::fromUtf8(name))->cursor();
+            QVERIFY2(shown.shape() == Qt::BitmapCursor && shown.pixmap().cacheKey() == iconPointer,
+                     name);
+        }
+        for (const char *name : {"Check1", "Check2", "Check3"})
             QCOMPARE(control(quiz, QString::fromUtf8(name))->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(control(quiz, u"txtOtv"_qs)->cursor().shape(), Qt::IBeamCursor);
     }
@@ -341,10 +350,10 @@ private slots:
         auto *holder = control<ImageBox>(quiz, forms::indexedName(u"img"_qs, n));
         QVERIFY(holder && holder->isHidden());
         // The holder keeps the program's one copy of the portrait, and a pick shows that copy.
-        const QPixmap &shared = Pictures::picture(portraitRole(n));
+        const QPixmap shared = Pictures::picture(portraitRole(n));
+        QVERIFY(!shared.isNull());
         QCOMPARE(holder->picture().cacheKey(), shared.cacheKey());
-        if (!shared.isNull())
-            QCOMPARE(shared.size(), size);
+        QCOMPARE(shared.size(), size);
         pick(quiz, n);
         QCOMPARE(shownPicture(quiz).cacheKey(), shared.cacheKey());
 
@@ -501,17 +510,35 @@ private slots:
         }
     }
 
-    void anyAnswerIsTakenWholeAndKeptAsTyped()
+    void anyPastedAnswerIsTakenWholeAndKeptAsPasted_data()
     {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("the surname") << u"Майский"_qs << true;
+        QTest::newRow("very long") << QString(100'000, u'ж') + u"Майский"_qs << false;
+        // й written as и and a combining breve looks the same but is not the same text.
+        QTest::newRow("combining mark and a flag") << u"Маи\u0306ский 🇷🇺"_qs << false;
+        QTest::newRow("right to left") << u"מאיסקי Майский مايسكي"_qs << false;
+        QTest::newRow("markup") << u"<b>Майский</b> &amp; <img src=x>"_qs << false;
+        QTest::newRow("emoji sequence") << u"👩\u200D👩\u200D👧 Майский"_qs << false;
+        QTest::newRow("line break and tab") << u"Майский\nМайский\t"_qs << false;
+    }
+
+    void anyPastedAnswerIsTakenWholeAndKeptAsPasted()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, right);
         frm2 *quiz = openQuiz();
         pick(quiz, 13);
-        const QString longAnswer = QString(100'000, u'ж') + u"Майский"_qs;
-        QCOMPARE(check(quiz, longAnswer), Wrong + u" !"_qs);
-        QCOMPARE(answerBox(quiz), longAnswer);        // nothing cut off
-        const QString mixed = u"Маи\u0306ский 🇷🇺"_qs; // й typed as и and a combining breve
-        QCOMPARE(check(quiz, mixed), Wrong + u" !"_qs);
-        QCOMPARE(answerBox(quiz), mixed);
-        QCOMPARE(check(quiz, u"Майский"_qs), Right + u" !"_qs);
+        auto *box = control<QLineEdit>(quiz, u"txtOtv"_qs);
+        QGuiApplication::clipboard()->setText(answer);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(answerBox(quiz), answer); // nothing cut off, folded or turned into markup
+        press(quiz, u"Check2"_qs);
+        QCOMPARE(verdict(quiz), (right ? Right : Wrong) + u" !"_qs);
+        QVERIFY(!quiz->grab().isNull()); // the box paints whatever it holds
+        QCOMPARE(answerBox(quiz), answer);
     }
 };
 

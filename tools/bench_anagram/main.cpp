@@ -90,6 +90,23 @@ double dealInWindow(const QString &word)
     return ms;
 }
 
+// One step back and one letter typed in the masked word box that holds `word`: the box looks up
+// the letter boundaries around the cursor at each step.
+double editMaskedWord(const QString &word)
+{
+    frmAnam *window = OpenNewForm<frmAnam>();
+    (void)QTest::qWaitForWindowExposed(window);
+    auto *typed = window->findChild<QLineEdit *>(QStringLiteral("txtСлово"));
+    typed->setText(word);
+    const double ms = medianMs(9, [&] {
+        QTest::keyClick(typed, Qt::Key_Left);
+        QTest::keyClick(typed, Qt::Key_X);
+    });
+    window->close();
+    settle();
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -141,6 +158,12 @@ int main(int argc, char *argv[])
     std::printf(
         "in the window, the 15 heavily accented letters dealt and painted: median %.2f ms\n",
         dealInWindow(accented));
+    QString pastedAccents;
+    for (int i = 0; i < 500'000; ++i)
+        pastedAccents += QStringLiteral("е\u0301");
+    std::printf("in the masked word box holding 1,000,000 characters (500,000 accented letters), "
+                "a step back and a letter typed: median %.2f ms\n",
+                editMaskedWord(pastedAccents));
     setModalResponder(nullptr);
     return 0;
 }

@@ -1,6 +1,6 @@
 // The portrait quiz window: the time to open the first quiz window of a run (which takes the
 // fifteen shared portraits into memory) and the next ones, the time of a pick, and the memory
-// that ten open quiz windows hold beyond one.
+// that ten open quiz windows hold beyond one, beside what bare windows of the same size hold.
 
 #include "common/Controls.h"
 #include "common/FormWindow.h"
@@ -130,6 +130,26 @@ int main(int argc, char *argv[])
                 "times: median %.3f ms, slowest %.3f ms\n",
                 median(painted), maximum(painted));
 
+    // Any window holds the platform's surface of its size, whatever it shows: nine bare windows
+    // of the quiz's size show how much of a quiz window's share is that surface.
+    settle();
+    const long beforeBare = residentKiB();
+    QList<QWidget *> bare;
+    for (int i = 0; i < 9; ++i) {
+        auto *window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setFixedSize(first->size());
+        window->setAutoFillBackground(true);
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window);
+        window->repaint();
+        bare << window;
+    }
+    settle();
+    const double bareEach = (residentKiB() - beforeBare) / 9.0;
+    for (QWidget *window : bare)
+        window->close();
+
     settle();
     const long beforeNine = residentKiB();
     QList<frm2 *> open;
@@ -141,9 +161,13 @@ int main(int argc, char *argv[])
     }
     settle();
     const long withTen = residentKiB();
+    const double quizEach = (withTen - beforeNine) / 9.0;
     std::printf("ten quiz windows open, each with a portrait on show: %+ld KiB beyond one window, "
                 "%.0f KiB each (target under 2048 KiB each)\n",
-                withTen - beforeNine, (withTen - beforeNine) / 9.0);
+                withTen - beforeNine, quizEach);
+    std::printf("  a bare window of the same %dx%d pixels, for comparison: %.0f KiB each (the "
+                "platform's surface that every window holds)\n",
+                first->width(), first->height(), bareEach);
     for (frm2 *quiz : open)
         quiz->close();
     first->close();
