@@ -157,7 +157,7 @@ void frmAnam::createLetterRow()
         box->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25));
         box->setToolTip(QStringLiteral("Кликните указателем мыши на букву"));
     }
-    chk.connectEach(&CheckButton::click, this, [this](int index) { chk_Click(index); });
+    chk.connectEach(&CheckButton::Click, this, [this](int index) { chk_Click(index); });
 }
 
 void frmAnam::createAnswerControls()

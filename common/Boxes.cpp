@@ -48,6 +48,7 @@ MessageResult realMessage(const QString &text, MessageKind kind, const QString &
         QuestionBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                         boxParent());
         box.setWindowModality(Qt::ApplicationModal);
+        box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
         box.setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -59,6 +60,7 @@ MessageResult realMessage(const QString &text, MessageKind kind, const QString &
         kind == MessageKind::InfoMessage ? QMessageBox::Information : QMessageBox::NoIcon;
     QMessageBox box(icon, caption, text, QMessageBox::Ok, boxParent());
     box.setWindowModality(Qt::ApplicationModal);
+    box.setTextFormat(Qt::PlainText); // names and texts show as typed, every blank kept
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();

@@ -142,13 +142,13 @@ CheckButton::CheckButton(const QString &caption, QWidget *parent)
     setAutoDefault(false);
     drawAsGraphicalButton(this);
     // A user's press and a change from code both come through toggled, and at once.
-    connect(this, &QPushButton::toggled, this, &CheckButton::click);
+    connect(this, &QPushButton::toggled, this, &CheckButton::Click);
 }
 
 PushCheckBox::PushCheckBox(const QString &caption, QWidget *parent)
     : CheckButton(caption, parent)
 {
-    connect(this, &CheckButton::click, this, &PushCheckBox::onClick);
+    connect(this, &CheckButton::Click, this, &PushCheckBox::onClick);
 }
 
 void PushCheckBox::onClick()
@@ -165,7 +165,7 @@ ComboBox::ComboBox(QWidget *parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
-    connect(this, &QComboBox::activated, this, &ComboBox::click);
+    connect(this, &QComboBox::activated, this, &ComboBox::Click);
 }
 
 void ComboBox::selectPosition(int position)
@@ -173,7 +173,7 @@ void ComboBox::selectPosition(int position)
     setCurrentIndex(position);
     if (position >= 0 && position < count())
         setEditText(itemText(position));
-    emit click();
+    emit Click();
 }
 
 void ComboBox::setText(const QString &text)

@@ -107,7 +107,7 @@ public:
 
 signals:
     // Emitted when the pressed state changes, by the user or by code.
-    void click();
+    void Click();
 };
 
 // A check box drawn as a button that is used as a push button: each press runs its action
@@ -147,7 +147,7 @@ public:
     void setText(const QString &text);
 
 signals:
-    void click();
+    void Click();
 };
 
 // Several controls of one kind under one name, told apart by an index that each keeps from

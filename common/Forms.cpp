@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <iterator>
+
 namespace forms {
 
 namespace {
@@ -28,64 +30,36 @@ bool systemColorRole(quint32 value, QPalette::ColorRole *role)
 {
     if ((value & 0xFF000000u) != 0x80000000u)
         return false;
-    QPalette::ColorRole r = QPalette::Window;
-    switch (value & 0xFFu) {
-    case 0x05:
-        r = QPalette::Base;
-        break; // window background
-    case 0x08:
-        r = QPalette::Text;
-        break; // window text
-    case 0x0D:
-        r = QPalette::Highlight;
-        break; // highlight
-    case 0x0E:
-        r = QPalette::HighlightedText;
-        break; // highlighted text
-    case 0x0F:
-        r = QPalette::Button;
-        break; // button face
-    case 0x10:
-        r = QPalette::Mid;
-        break; // button shadow
-    case 0x11:
-        r = QPalette::PlaceholderText;
-        break; // grey text
-    case 0x12:
-        r = QPalette::ButtonText;
-        break; // button text
-    case 0x14:
-        r = QPalette::Light;
-        break; // 3D highlight
-    case 0x15:
-        r = QPalette::Dark;
-        break; // 3D dark shadow
-    case 0x17:
-        r = QPalette::ToolTipBase;
-        break; // tool tip background
-    case 0x18:
-        r = QPalette::ToolTipText;
-        break; // tool tip text
-    case 0x0C:
-        r = QPalette::Window;
-        break; // application workspace
-    case 0x01:
-        r = QPalette::Dark;
-        break; // desktop
-    case 0x0A:
-    case 0x0B:
-        r = QPalette::Midlight;
-        break; // active and inactive borders
-    case 0x06:
-        r = QPalette::Shadow;
-        break; // window frame
-    case 0x07:
-        r = QPalette::WindowText;
-        break;
-    default:
-        r = QPalette::Window;
-        break;
-    }
+    // The Windows system colours by their index, and the palette role that plays each part.
+    static const QPalette::ColorRole roles[] = {
+        QPalette::Button,          // 0x00 scroll bar
+        QPalette::Dark,            // 0x01 desktop
+        QPalette::Highlight,       // 0x02 active title bar
+        QPalette::Mid,             // 0x03 inactive title bar
+        QPalette::Window,          // 0x04 menu
+        QPalette::Base,            // 0x05 window background
+        QPalette::Shadow,          // 0x06 window frame
+        QPalette::WindowText,      // 0x07 menu text
+        QPalette::Text,            // 0x08 window text
+        QPalette::HighlightedText, // 0x09 title bar text
+        QPalette::Midlight,        // 0x0A active border
+        QPalette::Midlight,        // 0x0B inactive border
+        QPalette::Mid,             // 0x0C application workspace
+        QPalette::Highlight,       // 0x0D highlight
+        QPalette::HighlightedText, // 0x0E highlighted text
+        QPalette::Button,          // 0x0F button face
+        QPalette::Dark,            // 0x10 button shadow
+        QPalette::PlaceholderText, // 0x11 grey text
+        QPalette::ButtonText,      // 0x12 button text
+        QPalette::PlaceholderText, // 0x13 inactive title bar text
+        QPalette::Light,           // 0x14 3D highlight
+        QPalette::Shadow,          // 0x15 3D dark shadow
+        QPalette::Midlight,        // 0x16 3D light
+        QPalette::ToolTipText,     // 0x17 tool tip text
+        QPalette::ToolTipBase,     // 0x18 tool tip background
+    };
+    const quint32 index = value & 0xFFu;
+    const QPalette::ColorRole r = index < std::size(roles) ? roles[index] : QPalette::Window;
     if (role)
         *role = r;
     return true;

@@ -71,7 +71,7 @@ QPixmap render(const QString &role, QSize logicalSize)
 
 } // namespace
 
-const QPixmap &picture(const QString &role)
+QPixmap picture(const QString &role)
 {
     static QHash<QString, QPixmap> cache;
     auto it = cache.find(role);
@@ -82,7 +82,7 @@ const QPixmap &picture(const QString &role)
     return *it;
 }
 
-const QPixmap &iconImage(const QString &role, int size)
+QPixmap iconImage(const QString &role, int size)
 {
     static QHash<QString, QPixmap> cache;
     const QString key = role + u'@' + QString::number(size);
@@ -92,7 +92,7 @@ const QPixmap &iconImage(const QString &role, int size)
     return *it;
 }
 
-const QIcon &icon(const QString &role)
+QIcon icon(const QString &role)
 {
     static QHash<QString, QIcon> cache;
     auto it = cache.find(role);

@@ -9,14 +9,15 @@
 namespace Pictures {
 
 // The picture at its natural size (the SVG's own width and height, in logical pixels).
-// Roles may name a sub-folder: "portraits/portrait01".
-const QPixmap &picture(const QString &role);
+// Roles may name a sub-folder: "portraits/portrait01". Pixmaps and icons share their data, so
+// copies cost nothing.
+QPixmap picture(const QString &role);
 
 // The picture rendered as a square icon image of `size` logical pixels.
-const QPixmap &iconImage(const QString &role, int size);
+QPixmap iconImage(const QString &role, int size);
 
 // The icon with its eleven images from 16 to 256 pixels.
-const QIcon &icon(const QString &role);
+QIcon icon(const QString &role);
 
 // Whether the program holds a picture of that role.
 bool exists(const QString &role);

@@ -62,7 +62,7 @@ private slots:
         CheckButton box(QStringLiteral("x"));
         QStringList events;
         bool inside = false;
-        connect(&box, &CheckButton::click, &box, [&] {
+        connect(&box, &CheckButton::Click, &box, [&] {
             events << (box.isPressed() ? u"pressed"_qs : u"released"_qs);
             if (box.isPressed() && !inside) {
                 inside = true;
@@ -100,7 +100,7 @@ private slots:
         for (int i = 1; i <= 3; ++i)
             chk.add(i, new CheckButton(QString(), &window));
         QList<int> seen;
-        chk.connectEach(&CheckButton::click, &window, [&](int index) { seen << index; });
+        chk.connectEach(&CheckButton::Click, &window, [&](int index) { seen << index; });
         chk(2)->setPressed(true);
         QCOMPARE(seen, QList<int>({2}));
         QCOMPARE(window.findChild<CheckButton *>(u"chk(3)"_qs), chk(3));
@@ -231,6 +231,7 @@ private slots:
             QCOMPARE(box->windowModality(), Qt::ApplicationModal);
             QCOMPARE(box->windowTitle(), u"Заголовок"_qs);
             QCOMPARE(int(box->icon()), icon);
+            QCOMPARE(box->textFormat(), Qt::PlainText); // every blank and any markup as typed
             QStringList captions;
             for (QAbstractButton *b : box->buttons())
                 captions << b->text();
@@ -291,6 +292,25 @@ private slots:
         QCOMPARE(Letters::at(word, 3), u"👍🏽"_qs);
         QCOMPARE(Letters::at(word, 5), QString());
         QCOMPARE(Letters::count(QString()), 0);
+    }
+
+    void flagsStayWholeAfterAnEmoji_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("letters");
+        QTest::newRow("flag after an emoji") << u"👍🇷🇺"_qs << QStringList({u"👍"_qs, u"🇷🇺"_qs});
+        QTest::newRow("two flags after an emoji")
+            << u"😀🇩🇪🇷🇺"_qs << QStringList({u"😀"_qs, u"🇩🇪"_qs, u"🇷🇺"_qs});
+        QTest::newRow("odd run") << u"а🇷🇺🇩"_qs << QStringList({u"а"_qs, u"🇷🇺"_qs, u"🇩"_qs});
+    }
+
+    void flagsStayWholeAfterAnEmoji()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, letters);
+        QCOMPARE(Letters::split(text), letters);
+        QCOMPARE(Letters::count(text), letters.size());
+        QCOMPARE(Letters::edgeAt(text, 3, true), qsizetype(letters[0].size() + 4));
     }
 
     void endProgramEndsAtOnceWithAllWindowsAndRunsNoHandler()
