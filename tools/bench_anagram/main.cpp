@@ -1,6 +1,7 @@
 // The anagram window: the time to open and close one, the memory held after many have come and
 // gone, and the deal and its refusal on the largest words a user can paste.
 
+#include "BenchSupport.h"
 #include "anagram/AnagramGame.h"
 #include "anagram/frmAnam.h"
 #include "common/Boxes.h"
@@ -20,28 +21,6 @@
 
 namespace {
 
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLong() * 4;
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 double medianMs(int runs, const std::function<void()> &work)
 {
     QList<double> times;
@@ -51,15 +30,7 @@ double medianMs(int runs, const std::function<void()> &work)
         work();
         times << t.nsecsElapsed() / 1e6;
     }
-    return median(times);
-}
-
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    return bench::median(times);
 }
 
 // Answers every box at once, as a user pressing OK would.
@@ -86,7 +57,7 @@ double dealInWindow(const QString &word)
         window->repaint();
     });
     window->close();
-    settle();
+    bench::settle();
     return ms;
 }
 
@@ -103,7 +74,7 @@ double editMaskedWord(const QString &word)
         QTest::keyClick(typed, Qt::Key_X);
     });
     window->close();
-    settle();
+    bench::settle();
     return ms;
 }
 
@@ -113,7 +84,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(bench::quietHandler);
     QApplication app(argc, argv);
     prepareProgram(app);
     app.setQuitOnLastWindowClosed(false);
@@ -126,16 +97,16 @@ int main(int argc, char *argv[])
             frmAnam *window = OpenNewForm<frmAnam>();
             (void)QTest::qWaitForWindowExposed(window);
             window->close();
-            settle();
+            bench::settle();
         });
         std::printf("anagram window opened, shown and closed 100 times, round %d: median %.2f ms "
                     "per window, resident %ld KiB\n",
-                    round, ms, residentKiB());
+                    round, ms, bench::residentKiB());
         if (round == 1)
-            afterFirst = residentKiB(); // the first round fills the one-time caches
+            afterFirst = bench::residentKiB(); // the first round fills the one-time caches
     }
     std::printf("memory held by rounds 2 and 3 (200 windows opened and closed): %+ld KiB\n",
-                residentKiB() - afterFirst);
+                bench::residentKiB() - afterFirst);
 
     AnagramGame game;
     const QString fifteen = QStringLiteral("абвгдеёжзийклмн");

@@ -3,6 +3,7 @@
 // processEvents() calls in the same run; the repaint of the finished graph; and the memory that
 // a drawing holds.
 
+#include "BenchSupport.h"
 #include "calendar/Form1.h"
 #include "common/Canvas.h"
 #include "common/FormWindow.h"
@@ -23,21 +24,6 @@ namespace {
 constexpr int PendingEventRuns = 1317;
 constexpr int Rounds = 31;
 
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLong() * 4;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 double bareLoopMs()
 {
     QElapsedTimer t;
@@ -47,22 +33,13 @@ double bareLoopMs()
     return t.nsecsElapsed() / 1e6;
 }
 
-// Drops the offscreen platform's notes that it cannot raise windows.
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(bench::quietHandler);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     prepareProgram(app);
@@ -90,8 +67,8 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const double pressMs = median(presses);
-    const double bareMs = median(bares);
+    const double pressMs = bench::median(presses);
+    const double bareMs = bench::median(bares);
     std::printf("a press of the graph button (%d runs of pending events), median of %d: %.2f ms; "
                 "%d bare processEvents() calls: %.2f ms; ratio %.2f (target at most 3.00)\n",
                 PendingEventRuns, Rounds, pressMs, PendingEventRuns, bareMs, pressMs / bareMs);
@@ -105,7 +82,7 @@ int main(int argc, char *argv[])
             window->repaint();
             times << t.nsecsElapsed() / 1e6;
         }
-        return median(times);
+        return bench::median(times);
     };
     const double withGraph = repaintMs();
     window->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
@@ -117,11 +94,11 @@ int main(int argc, char *argv[])
     std::printf("a drawing holds %lld marks and %lld texts in %lld bytes (%.1f KiB)\n",
                 qlonglong(canvas->marks().size()), qlonglong(canvas->texts().size()),
                 qlonglong(canvas->bytesHeld()), canvas->bytesHeld() / 1024.0);
-    const long before = residentKiB();
+    const long before = bench::residentKiB();
     for (int i = 0; i < 200; ++i)
         press->click();
     std::printf("resident memory after 200 more presses: %+ld KiB (from %ld KiB)\n",
-                residentKiB() - before, before);
+                bench::residentKiB() - before, before);
     window->close();
     return 0;
 }

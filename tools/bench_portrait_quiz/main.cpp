@@ -2,6 +2,7 @@
 // fifteen shared portraits into memory) and the next ones, the time of a pick, and the memory
 // that ten open quiz windows hold beyond one, beside what bare windows of the same size hold.
 
+#include "BenchSupport.h"
 #include "common/Controls.h"
 #include "common/FormWindow.h"
 #include "common/Random.h"
@@ -19,41 +20,9 @@
 
 namespace {
 
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLong() * 4;
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 double maximum(const QList<double> &values)
 {
     return *std::max_element(values.begin(), values.end());
-}
-
-// Drops the offscreen platform's notes that it cannot raise windows or pass size hints.
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 // Opens a quiz window as the menu does and waits until it is shown and painted.
@@ -74,17 +43,17 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(bench::quietHandler);
     QApplication app(argc, argv);
     prepareProgram(app);
     app.setQuitOnLastWindowClosed(false);
-    settle();
+    bench::settle();
 
-    const long beforeFirst = residentKiB();
+    const long beforeFirst = bench::residentKiB();
     double firstMs = 0;
     frm2 *first = openShown(&firstMs);
-    settle();
-    const long withOne = residentKiB();
+    bench::settle();
+    const long withOne = bench::residentKiB();
     std::printf("first quiz window of the run, opened and shown: %.2f ms (resident +%ld KiB, the "
                 "shared portraits included)\n",
                 firstMs, withOne - beforeFirst);
@@ -95,11 +64,11 @@ int main(int argc, char *argv[])
         frm2 *quiz = openShown(&ms);
         opens << ms;
         quiz->close();
-        settle();
+        bench::settle();
     }
     std::printf("next quiz windows, opened and shown, 100 times: median %.2f ms, slowest %.2f ms "
                 "(target under 15 ms each)\n",
-                median(opens), maximum(opens));
+                bench::median(opens), maximum(opens));
 
     auto *check1 = first->findChild<forms::PushCheckBox *>(QStringLiteral("Check1"));
     auto *imgRnd = first->findChild<QWidget *>(QStringLiteral("imgRnd"));
@@ -111,7 +80,7 @@ int main(int argc, char *argv[])
         picks << t.nsecsElapsed() / 1e6;
     }
     std::printf("a pick, 1000 times: median %.4f ms, slowest %.4f ms (target under 1 ms)\n",
-                median(picks), maximum(picks));
+                bench::median(picks), maximum(picks));
 
     // Every portrait in turn, so that each is stretched and painted once per round.
     QList<double> painted;
@@ -128,12 +97,12 @@ int main(int argc, char *argv[])
     setRandomSourceForTesting({});
     std::printf("a pick with its portrait stretched and painted, each of the 15 portraits 20 "
                 "times: median %.3f ms, slowest %.3f ms\n",
-                median(painted), maximum(painted));
+                bench::median(painted), maximum(painted));
 
     // Any window holds the platform's surface of its size, whatever it shows: nine bare windows
     // of the quiz's size show how much of a quiz window's share is that surface.
-    settle();
-    const long beforeBare = residentKiB();
+    bench::settle();
+    const long beforeBare = bench::residentKiB();
     QList<QWidget *> bare;
     for (int i = 0; i < 9; ++i) {
         auto *window = new QWidget;
@@ -145,13 +114,13 @@ int main(int argc, char *argv[])
         window->repaint();
         bare << window;
     }
-    settle();
-    const double bareEach = (residentKiB() - beforeBare) / 9.0;
+    bench::settle();
+    const double bareEach = (bench::residentKiB() - beforeBare) / 9.0;
     for (QWidget *window : bare)
         window->close();
 
-    settle();
-    const long beforeNine = residentKiB();
+    bench::settle();
+    const long beforeNine = bench::residentKiB();
     QList<frm2 *> open;
     for (int i = 0; i < 9; ++i) {
         double ms = 0;
@@ -159,8 +128,8 @@ int main(int argc, char *argv[])
         open.last()->findChild<forms::PushCheckBox *>(QStringLiteral("Check1"))->setPressed(true);
         open.last()->repaint();
     }
-    settle();
-    const long withTen = residentKiB();
+    bench::settle();
+    const long withTen = bench::residentKiB();
     const double quizEach = (withTen - beforeNine) / 9.0;
     std::printf("ten quiz windows open, each with a portrait on show: %+ld KiB beyond one window, "
                 "%.0f KiB each (target under 2048 KiB each)\n",
@@ -171,6 +140,6 @@ int main(int argc, char *argv[])
     for (frm2 *quiz : open)
         quiz->close();
     first->close();
-    settle();
+    bench::settle();
     return 0;
 }

@@ -2,6 +2,7 @@
 // shown in the same run: the time to the frame shown, the time to open and close a help window,
 // and the memory held after many help windows have come and gone.
 
+#include "BenchSupport.h"
 #include "common/FormWindow.h"
 #include "shell/Form2.h"
 #include "shell/Program.h"
@@ -19,23 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLong() * 4;
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-}
 
 // The yardstick: a bare main window with a menu bar of the same entries.
 QMainWindow *showBareWindow()
@@ -58,21 +42,6 @@ double showBare()
     const double ms = t.nsecsElapsed() / 1e6;
     delete bare;
     return ms;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-// Drops the offscreen platform's notes that it cannot raise windows or pass size hints.
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    if (type != QtDebugMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 // A child run: from the start of the process to the window shown, in ms, on stdout.
@@ -108,7 +77,7 @@ int main(int argc, char *argv[])
     process.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietHandler);
+    qInstallMessageHandler(bench::quietHandler);
     if (argc == 2 && (qstrcmp(argv[1], "--frame") == 0 || qstrcmp(argv[1], "--bare") == 0))
         return startupChild(argc, argv, qstrcmp(argv[1], "--frame") == 0, process);
 
@@ -124,15 +93,16 @@ int main(int argc, char *argv[])
     }
     std::printf("start-up to the window shown (median of 9 processes): frame %.1f ms, bare "
                 "QMainWindow %.1f ms, ratio %.2f (target at most 1.50)\n",
-                median(frames), median(bares), median(frames) / median(bares));
+                bench::median(frames), bench::median(bares),
+                bench::median(frames) / bench::median(bares));
 
-    settle();
+    bench::settle();
     QList<double> bareOpens;
     for (int i = 0; i < 100; ++i) {
         QElapsedTimer t;
         t.start();
         showBare();
-        settle();
+        bench::settle();
         bareOpens << t.nsecsElapsed() / 1e6;
     }
     long afterFirst = 0;
@@ -144,16 +114,16 @@ int main(int argc, char *argv[])
             Form2 *help = OpenNewForm<Form2>();
             (void)QTest::qWaitForWindowExposed(help);
             help->close();
-            settle();
+            bench::settle();
             opens << t.nsecsElapsed() / 1e6;
         }
         std::printf("help window opened and closed 100 times, round %d: median %.2f ms per window "
                     "(bare window %.2f ms), resident %ld KiB\n",
-                    round, median(opens), median(bareOpens), residentKiB());
+                    round, bench::median(opens), bench::median(bareOpens), bench::residentKiB());
         if (round == 1)
-            afterFirst = residentKiB(); // the first round fills the one-time caches
+            afterFirst = bench::residentKiB(); // the first round fills the one-time caches
     }
     std::printf("memory held by rounds 2 and 3 (200 help windows opened and closed): %+ld KiB\n",
-                residentKiB() - afterFirst);
+                bench::residentKiB() - afterFirst);
     return 0;
 }
