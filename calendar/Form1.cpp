@@ -256,7 +256,7 @@ void Form1::createControls()
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, spravka3, &QPushButton::click); // the cancel button
-    connect(Combo2, &ComboBox::click, this, &Form1::RebuildDayList);
+    connect(Combo2, &ComboBox::Click, this, &Form1::RebuildDayList);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
