@@ -64,12 +64,18 @@ QString JoinedBirthText(const QString &day, const QString &month, const QString 
 
 std::optional<QDate> ReadBirthDate(const QString &joined, const QLocale &locale)
 {
-    const QStringList parts = joined.split(u'.');
-    if (parts.size() != 3)
+    // The day stands before the first point and the year after the last; the month is all
+    // between, so an abbreviation written with its own point ("февр.") reads too.
+    const qsizetype first = joined.indexOf(u'.');
+    const qsizetype last = joined.lastIndexOf(u'.');
+    if (first < 0 || last <= first)
         return std::nullopt;
-    const auto day = readDigits(parts[0].trimmed(), 2);
-    const auto month = readMonth(parts[1].trimmed(), locale);
-    const auto year = ReadYear(parts[2]);
+    QString monthText = joined.mid(first + 1, last - first - 1).trimmed();
+    if (monthText.endsWith(u'.'))
+        monthText.chop(1);
+    const auto day = readDigits(joined.left(first).trimmed(), 2);
+    const auto month = readMonth(monthText.trimmed(), locale);
+    const auto year = ReadYear(joined.mid(last + 1));
     if (!day || !month || !year)
         return std::nullopt;
     const QDate date(*year, *month, *day);

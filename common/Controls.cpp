@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <limits>
+
 namespace forms {
 
 Shape::Shape(Kind kind, QWidget *parent)
@@ -164,6 +166,9 @@ ComboBox::ComboBox(QWidget *parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // The edit field keeps what the user types, whole and as typed: no completion, no limit.
+    setCompleter(nullptr);
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     setMaxVisibleItems(12);
     connect(this, &QComboBox::activated, this, &ComboBox::Click);
 }

@@ -107,6 +107,27 @@ private slots:
         QVERIFY(!chk.contains(0));
     }
 
+    void comboBoxesKeepWhatIsTypedWholeAndSelectByPosition()
+    {
+        ComboBox combo;
+        for (const char *year : {"1924", "1991"})
+            combo.addItem(QString::fromLatin1(year));
+        int clicks = 0;
+        connect(&combo, &ComboBox::Click, &combo, [&] { ++clicks; });
+        combo.selectPosition(1);
+        QCOMPARE(combo.text(), u"1991"_qs);
+        QCOMPARE(combo.position(), 1);
+        QCOMPARE(clicks, 1);
+        combo.lineEdit()->clear();
+        QTest::keyClicks(combo.lineEdit(), u"19"_qs);
+        QCOMPARE(combo.text(), u"19"_qs); // no completion to 1924
+        QCOMPARE(combo.position(), -1);
+        const QString pasted(40000, u'9');
+        combo.setText(pasted);
+        QCOMPARE(combo.text(), pasted);
+        QCOMPARE(clicks, 1); // typing raises no Click
+    }
+
     void randomPickStaysWithinOneToN_data()
     {
         QTest::addColumn<int>("n");
