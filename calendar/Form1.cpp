@@ -2,8 +2,13 @@
 
 #include "calendar/Biorhythm.h"
 #include "calendar/BirthDateLists.h"
+#include "calendar/BirthDigit.h"
+#include "calendar/CalendarTexts.h"
+#include "calendar/DateAfter.h"
+#include "calendar/LivedCounts.h"
 #include "common/Boxes.h"
 #include "common/Clock.h"
+#include "common/Dates.h"
 #include "common/EndProgram.h"
 #include "common/Forms.h"
 #include "common/Pictures.h"
@@ -23,6 +28,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+
+#include <limits>
 
 using namespace forms;
 
@@ -142,6 +149,7 @@ QLineEdit *newTextBox(QWidget *parent, const QString &text = {}, const QString &
                       bool centred = false)
 {
     auto *box = new QLineEdit(text, parent);
+    box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     box->setToolTip(toolTip);
     box->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     return box;
@@ -253,13 +261,7 @@ void Form1::createControls()
     createDigitButtons();
     createDrawingSurface();
     setFocusOrder();
-
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, spravka3, &QPushButton::click); // the cancel button
-    connect(Combo2, &ComboBox::Click, this, &Form1::RebuildDayList);
-    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connectHandlers();
 }
 
 void Form1::createTopBand()
@@ -494,6 +496,46 @@ void Form1::setFocusOrder()
     Combo1->setFocus();
 }
 
+void Form1::connectHandlers()
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, spravka3, &QPushButton::click); // the cancel button
+    connect(Combo2, &ComboBox::Click, this, &Form1::RebuildDayList);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+    connect(chislo, &QPushButton::clicked, this, &Form1::chislo_Click);
+
+    connect(cmd1, &QPushButton::clicked, this, &Form1::cmd1_Click);
+    cmd2.connectEach(&QPushButton::clicked, this, [this](int index) { cmd2_Click(index); });
+    Cmd_3.connectEach(&QPushButton::clicked, this, [this](int index) { Cmd_3_Click(index); });
+    cmd4.connectEach(&QPushButton::clicked, this, [this](int index) { cmd4_Click(index); });
+    cmd5.connectEach(&QPushButton::clicked, this, [this](int index) { cmd5_Click(index); });
+    cmd6.connectEach(&QPushButton::clicked, this, [this](int index) { cmd6_Click(index); });
+    connect(cmd7, &QPushButton::clicked, this, &Form1::cmd7_Click);
+    cmd8.connectEach(&QPushButton::clicked, this, [this](int index) { cmd8_Click(index); });
+    cmd9.connectEach(&QPushButton::clicked, this, [this](int index) { cmd9_Click(index); });
+    connect(cmdPrivet, &QPushButton::clicked, this, &Form1::cmdPrivet_Click);
+    connect(spravka3, &QPushButton::clicked, this, &Form1::spravka3_Click);
+
+    Text6->installEventFilter(this); // its LostFocus
+    connect(М, &QPushButton::clicked, this, &Form1::М_Click);
+    connect(Д, &QPushButton::clicked, this, &Form1::Д_Click);
+    connect(Ч, &QPushButton::clicked, this, &Form1::Ч_Click);
+
+    connect(cmdПуск, &QPushButton::clicked, this, &Form1::cmdПуск_Click);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every loss of the focus, the window's deactivation included: storing the date read from
+    // the same text again changes nothing.
+    if (watched == Text6 && event->type() == QEvent::FocusOut)
+        Text6_LostFocus();
+    return FormWindow::eventFilter(watched, event);
+}
+
 void Form1::Load()
 {
     FillTodayPanel({Label5, Label6, Label7, Label8});
@@ -660,4 +702,133 @@ Form1::Interruption Form1::drawGraphOnce(QDate birthDate)
         canvas.print(QString(65, u' ') + CycleValueText(CycleValueNow(t, cycle.period), locale));
     }
     return Interruption::None;
+}
+
+// The birth digit of the day, month and year typed into Text8, Text9 and Text10. A number that
+// cannot be reduced to a digit is reported, and Text11 and BirthNumber keep what they held.
+void Form1::chislo_Click()
+{
+    const std::optional<BirthDigit::Result> digit =
+        BirthDigit::compute(Text8->text(), Text9->text(), Text10->text());
+    if (!digit) {
+        showMessage(BirthDigit::OutOfRangeMessage, MessageKind::PlainMessage);
+        return;
+    }
+    BirthNumber = digit->birthNumber;
+    Text11->setText(digit->text);
+}
+
+// The digit buttons: each greets the user with the description of its digit. The index of a
+// one-element group is ignored.
+void Form1::cmd1_Click()
+{
+    GreetUser(UserName, CalendarTexts::digitDescription(1), MessageKind::InfoMessage);
+}
+
+void Form1::cmd2_Click([[maybe_unused]] int Index)
+{
+    GreetUser(UserName, CalendarTexts::digitDescription(2), MessageKind::InfoMessage);
+}
+
+void Form1::Cmd_3_Click([[maybe_unused]] int Index)
+{
+    GreetUser(UserName, CalendarTexts::digitDescription(3), MessageKind::InfoMessage);
+}
+
+void Form1::cmd4_Click([[maybe_unused]] int Index)
+{
+    GreetUser(UserName, CalendarTexts::digitDescription(4), MessageKind::InfoMessage);
+}
+
+void Form1::cmd5_Click([[maybe_unused]] int Index)
+{
+    GreetUser(UserName, CalendarTexts::digitDescription(5), MessageKind::InfoMessage);
+}
+
+void Form1::cmd6_Click([[maybe_unused]] int Index)
+{
+    GreetUser(UserName, CalendarTexts::digitDescription(6), MessageKind::InfoMessage);
+}
+
+void Form1::cmd7_Click()
+{
+    GreetUser(UserName, CalendarTexts::digitDescription(7), MessageKind::InfoMessage);
+}
+
+void Form1::cmd8_Click([[maybe_unused]] int Index)
+{
+    GreetUser(UserName, CalendarTexts::digitDescription(8), MessageKind::InfoMessage);
+}
+
+void Form1::cmd9_Click([[maybe_unused]] int Index)
+{
+    GreetUser(UserName, CalendarTexts::digitDescription(9), MessageKind::InfoMessage);
+}
+
+// "О проекте": the name prompt (Cancel leaves the name empty), then the welcome.
+void Form1::cmdPrivet_Click()
+{
+    UserName = AskUserName();
+    GreetUser(UserName, CalendarTexts::aboutText(), MessageKind::InfoMessage);
+}
+
+// "Аннотация", also pressed by Esc: five boxes, each shown when the one before is closed.
+void Form1::spravka3_Click()
+{
+    for (const CalendarTexts::AnnotationBox &box : CalendarTexts::annotationBoxes(UserName))
+        showMessage(box.text, box.kind);
+}
+
+// Keeps the date stored before when the text does not read as a date; opens no box.
+void Form1::Text6_LostFocus()
+{
+    TypedBirthDate = LivedCounts::birthDateFromText(Text6->text(), TypedBirthDate);
+}
+
+void Form1::М_Click()
+{
+    const QDate today = Clock::today();
+    Text7->setText(LivedCounts::countText(LivedCounts::months(TypedBirthDate, today)));
+    Label9->setText(LivedCounts::MonthsUnit);
+    CheckTypedBirthDate(today);
+}
+
+void Form1::Д_Click()
+{
+    const QDate today = Clock::today();
+    Text7->setText(LivedCounts::countText(LivedCounts::days(TypedBirthDate, today)));
+    Label9->setText(LivedCounts::DaysUnit);
+    CheckTypedBirthDate(today);
+}
+
+void Form1::Ч_Click()
+{
+    Label9->setText(LivedCounts::HoursUnit);
+    const QDate today = Clock::today();
+    Text7->setText(LivedCounts::countText(LivedCounts::hours(TypedBirthDate, today)));
+    CheckTypedBirthDate(today);
+}
+
+// After each count: a warning when the birth date as typed in Text6 breaks the rules of
+// LivedCounts::birthDateLooksRight, or does not read as a date at all (then the count just shown
+// came from a date stored earlier, or from day zero).
+void Form1::CheckTypedBirthDate(QDate today)
+{
+    const QString typed = Text6->text();
+    if (!LivedCounts::birthDateLooksRight(typed, today) || !Dates::dateFromText(typed))
+        showMessage(LivedCounts::BirthDateWarning, MessageKind::PlainMessage);
+}
+
+// The date N days from today. An N outside 16 bits is reported, and lblNewDate keeps its caption.
+void Form1::cmdПуск_Click()
+{
+    TodayDate = Clock::today();
+    const std::optional<DateAfter::Result> after = DateAfter::compute(txtKD->text(), TodayDate);
+    if (!after) {
+        showMessage(DateAfter::OutOfRangeMessage, MessageKind::PlainMessage);
+        return;
+    }
+    DaysAhead = after->daysAhead;
+    NewDate = after->newDate;
+    lblNewDate->setText(after->caption);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Кортавия, the personal calendar window: today's date in its panel (TodayPanel), the birth-date
 // lists (BirthDateLists), the biorhythm graph drawn on the window's drawing surface (Canvas) from
-// the computations of Biorhythm, and the controls of the lived counts, the date after N days, the
-// birth digit and the digit descriptions.
+// the computations of Biorhythm, the lived counts (LivedCounts), the date after N days
+// (DateAfter), the birth digit (BirthDigit), and the digit descriptions, the about box and the
+// annotation (CalendarTexts, AskUserName, GreetUser).
 //
 // The graph lets pending events run once in every step of its grid and curves, so any handler can
 // run in the middle of a drawing. A drawing keeps its own birth date and loop counters; a new
@@ -10,6 +11,7 @@
 
 #include "common/Canvas.h"
 #include "common/Controls.h"
+#include "common/Dates.h"
 #include "common/FormWindow.h"
 
 #include <QDate>
@@ -43,12 +45,19 @@ public:
     double Counter = 0;                            // the running value of the lists' loops
     QDate SelectedBirthDate = QDate(1899, 12, 30); // the 1st of the chosen month, or the birth
                                                    // date of the last graph
+    QString UserName;                              // the answer to the last name prompt
+    double BirthNumber = 0;                        // the birth digit of the last press of chislo
+    QDate TypedBirthDate = Dates::DayZero; // read from Text6 the last time it lost the focus
+    QDate TodayDate = Dates::DayZero;      // today at the last press of cmdПуск
+    qint16 DaysAhead = 0;                  // N of the last press of cmdПуск
+    QDate NewDate = Dates::DayZero;        // TodayDate + DaysAhead
 
 protected:
     void createControls() override;
     void Load() override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override; // Text6's LostFocus
 
 private:
     enum class Interruption { None, Redraw, Closed };
@@ -64,12 +73,35 @@ private:
     void createDigitButtons();
     void createDrawingSurface();
     void setFocusOrder();
+    void connectHandlers();
     void keepDesignedSizeUnlessEnlarged();
 
     void RebuildDayList();
     void Command1_Click();
     void Command5_Click();
     void Command2_Click();
+
+    void chislo_Click();
+
+    void cmd1_Click();
+    void cmd2_Click(int Index);
+    void Cmd_3_Click(int Index);
+    void cmd4_Click(int Index);
+    void cmd5_Click(int Index);
+    void cmd6_Click(int Index);
+    void cmd7_Click();
+    void cmd8_Click(int Index);
+    void cmd9_Click(int Index);
+    void cmdPrivet_Click();
+    void spravka3_Click();
+
+    void Text6_LostFocus();
+    void М_Click();
+    void Д_Click();
+    void Ч_Click();
+    void CheckTypedBirthDate(QDate today);
+
+    void cmdПуск_Click();
 
     void DrawGraph(QDate birthDate);
     Interruption drawGraphOnce(QDate birthDate);

@@ -1,8 +1,12 @@
 // The personal calendar window: its layout, the birth-date lists, the drawing surface and the
-// biorhythm graph with the present values of its cycles.
+// biorhythm graph with the present values of its cycles; the birth digit, the digit descriptions,
+// the about box, the annotation, the lived counts and the date after N days.
 
 #include "calendar/Biorhythm.h"
 #include "calendar/BirthDateLists.h"
+#include "calendar/BirthDigit.h"
+#include "calendar/CalendarTexts.h"
+#include "calendar/DateAfter.h"
 #include "calendar/Form1.h"
 #include "common/Boxes.h"
 #include "common/Canvas.h"
@@ -18,6 +22,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -136,6 +141,86 @@ QImage paintedAlone(Canvas &canvas)
 }
 
 const QDateTime NewYear2024(QDate(2024, 1, 1), QTime(12, 30, 0));
+
+} // namespace
+
+// The counts, the texts and the boxes of the calendar window: helpers.
+
+namespace {
+
+QLineEdit *textBox(QWidget *window, const QString &name)
+{
+    return control<QLineEdit>(window, name);
+}
+
+QLabel *label(QWidget *window, const QString &name)
+{
+    return control<QLabel>(window, name);
+}
+
+// Puts `text` into `box` as a user does: a click into the box, what it holds selected, then one
+// key for each character (Cyrillic letters too). A long text, or one with characters beyond the
+// basic plane, is pasted over the selection instead.
+void typeInto(QLineEdit *box, const QString &text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+        return;
+    }
+    bool pasted = text.size() > 64;
+    for (const QChar c : text)
+        pasted = pasted || c.isSurrogate();
+    if (pasted) {
+        box->insert(text);
+        return;
+    }
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A calendar window opened as the menu does on 1 March 2016, active, so that the focus moves
+// with clicks and keys; nullptr when it did not become active.
+Form1 *calendarOn1March2016()
+{
+    Clock::pin(QDateTime(QDate(2016, 3, 1), QTime(10, 0)));
+    Form1 *window = OpenNewForm<Form1>();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+// A shown box as one line: its kind (or "prompt"), its caption and its text.
+QStringList described(const QList<testing::ShownBox> &shown)
+{
+    QStringList lines;
+    for (const testing::ShownBox &box : shown) {
+        const QString kind = box.isPrompt                            ? u"prompt"_qs
+                             : box.kind == MessageKind::PlainMessage ? u"plain"_qs
+                             : box.kind == MessageKind::InfoMessage  ? u"info"_qs
+                                                                     : u"question"_qs;
+        lines << kind + u" | "_qs + box.caption + u" | "_qs + box.text;
+    }
+    return lines;
+}
+
+QString plain(const QString &text)
+{
+    return u"plain | "_qs + ApplicationTitle + u" | "_qs + text;
+}
+
+QString info(const QString &text)
+{
+    return u"info | "_qs + ApplicationTitle + u" | "_qs + text;
+}
+
+const QString Greeting = u"Здравствуйте "_qs;
+const QString AnnotationGreeting = u"        Уважаемый гость "_qs;
+const QString Prompt = u"prompt | Имя | Введите своё имя"_qs;
+const QString BirthDateWarning = u"Не забывайте правильно вводить дату рождения!"_qs;
+const QDate DayZero(1899, 12, 30);
+const QDate March1st2016(2016, 3, 1);
 
 } // namespace
 
@@ -322,6 +407,7 @@ private slots:
         QTest::newRow("capitalized") << u"7.Март.1991"_qs << QDate(1991, 3, 7);
         QTest::newRow("genitive") << u"7.марта.1991"_qs << QDate(1991, 3, 7);
         QTest::newRow("abbreviated") << u"7.мар.1991"_qs << QDate(1991, 3, 7);
+        QTest::newRow("abbreviated with its point") << u"7.февр..1991"_qs << QDate(1991, 2, 7);
         QTest::newRow("month number") << u"07.03.1991"_qs << QDate(1991, 3, 7);
         QTest::newRow("two-digit year") << u"7.март.91"_qs << QDate(1991, 3, 7);
         QTest::newRow("blanks around the parts") << u" 7 . март . 1991 "_qs << QDate(1991, 3, 7);
@@ -604,6 +690,7 @@ private slots:
     {
         Form1 *window = OpenNewForm<Form1>();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        ScriptedBoxes boxes; // the annotation's boxes
         QSignalSpy clicks(button(window, u"spravka3"_qs), &QPushButton::clicked);
         for (const char *name : {"Combo1", "Text6", "txtKD", "Command1"}) {
             QWidget *focus = control(window, QString::fromUtf8(name));
@@ -1038,6 +1125,451 @@ private slots:
             button(window, u"Command1"_qs)->click();
         });
         QCOMPARE(code, 0);
+    }
+
+    // The birth digit, the digit descriptions, the about box, the annotation, the lived counts
+    // and the date after N days, as a user uses them.
+
+    void theWindowLevelVariablesStartEmpty()
+    {
+        Form1 *window = OpenNewForm<Form1>();
+        QVERIFY(window->UserName.isEmpty());
+        QCOMPARE(window->BirthNumber, 0.0);
+        QCOMPARE(window->TypedBirthDate, DayZero);
+        QCOMPARE(window->TodayDate, DayZero);
+        QCOMPARE(window->DaysAhead, qint16(0));
+        QCOMPARE(window->NewDate, DayZero);
+    }
+
+    void theBirthDigitOfTheTypedDateShowsInText11_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("digit");
+        QTest::addColumn<double>("birthNumber");
+        QTest::newRow("12 05 1990") << u"12"_qs << u"05"_qs << u"1990"_qs << u"9"_qs << 9.0;
+        QTest::newRow("a month typed as a word")
+            << u"12"_qs << u"мая"_qs << u"1990"_qs << u"3"_qs << 3.0;
+        QTest::newRow("8.5 in the year box")
+            << QString() << QString() << u"8.5"_qs << u"8,5"_qs << 8.5;
+        QTest::newRow("all three empty") << QString() << QString() << QString() << u"0"_qs << 0.0;
+    }
+
+    void theBirthDigitOfTheTypedDateShowsInText11()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, month);
+        QFETCH(QString, year);
+        QFETCH(QString, digit);
+        QFETCH(double, birthNumber);
+        Form1 *window = calendarOn1March2016();
+        QVERIFY(window);
+        ScriptedBoxes boxes;
+        typeInto(textBox(window, u"Text8"_qs), day);
+        typeInto(textBox(window, u"Text9"_qs), month);
+        typeInto(textBox(window, u"Text10"_qs), year);
+        for (int press = 0; press < 2; ++press) { // the same digit again
+            QTest::mouseClick(button(window, u"chislo"_qs), Qt::LeftButton);
+            QCOMPARE(textBox(window, u"Text11"_qs)->text(), digit);
+            QCOMPARE(window->BirthNumber, birthNumber);
+        }
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    void aBirthNumberThatCannotBeReducedIsReportedAndTheDigitStays_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("a minus sign") << u"-12"_qs << u"1990"_qs;
+        QTest::newRow("eleven digits") << u"12"_qs << u"051990123"_qs;
+        QTest::newRow("2^31") << QString() << u"2147483648"_qs;
+    }
+
+    void aBirthNumberThatCannotBeReducedIsReportedAndTheDigitStays()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, year);
+        Form1 *window = OpenNewForm<Form1>();
+        textBox(window, u"Text8"_qs)->setText(u"12"_qs);
+        textBox(window, u"Text9"_qs)->setText(u"05"_qs);
+        textBox(window, u"Text10"_qs)->setText(u"1990"_qs);
+        button(window, u"chislo"_qs)->click();
+
+        textBox(window, u"Text8"_qs)->setText(day);
+        textBox(window, u"Text9"_qs)->clear();
+        textBox(window, u"Text10"_qs)->setText(year);
+        ScriptedBoxes boxes;
+        QTest::mouseClick(button(window, u"chislo"_qs), Qt::LeftButton);
+        QCOMPARE(described(boxes.shown), QStringList{plain(BirthDigit::OutOfRangeMessage)});
+        QCOMPARE(textBox(window, u"Text11"_qs)->text(), u"9"_qs);
+        QCOMPARE(window->BirthNumber, 9.0);
+    }
+
+    void eachDigitButtonGreetsWithTheDescriptionOfItsDigit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QString>("opening");
+        const QString openings[9] = {
+            u" !   ''Человек единицы''  -  прирожденный лидер."_qs,
+            u" !    ''Человек двойки''  - отнюдь не двоечник.  Это активный человек."_qs,
+            u" !     ''Человек тройки''  - оптимист,   прекрасный оратор,   душа компании."_qs,
+            u" !   ''Человек четверки''   отличается стабильностью и постоянством и стремится"_qs,
+            u" !    ''Человек пятерки''  - изобретатель и реформатор,"_qs,
+            u" ! ''Человек шестерки '' привык брать на себя ответственность и пользуется"_qs,
+            u" !      ''Люди семерки''   предпочитают одиночество и не спешат открывать душу"_qs,
+            u" ! ''Люди восьмерки''  это бизнес,  предприимчивость,"_qs,
+            u" !      ''Человек девятки''  - это прежде всего человек вдохновения."_qs,
+        };
+        const char *names[9] = {"cmd1",    "cmd2(3)", "Cmd_3(4)", "cmd4(0)", "cmd5(1)",
+                                "cmd6(5)", "cmd7",    "cmd8(2)",  "cmd9(6)"};
+        for (int d = 1; d <= 9; ++d)
+            QTest::newRow(names[d - 1]) << QString::fromUtf8(names[d - 1]) << d << openings[d - 1];
+    }
+
+    void eachDigitButtonGreetsWithTheDescriptionOfItsDigit()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, digit);
+        QFETCH(QString, opening);
+        Form1 *window = OpenNewForm<Form1>();
+        textBox(window, u"Text10"_qs)->setText(u"1990"_qs);
+        button(window, u"chislo"_qs)
+            ->click(); // the digit 1, which the buttons neither read nor write
+        ScriptedBoxes boxes;
+        boxes.names = {u" Анна "_qs};
+        QPushButton *press = button(window, name);
+        QTest::mouseClick(press, Qt::LeftButton); // before any name
+        button(window, u"cmdPrivet"_qs)->click();
+        boxes.shown.removeLast(); // the about box
+        QTest::mouseClick(press, Qt::LeftButton);
+
+        const QString description = CalendarTexts::digitDescription(digit);
+        QVERIFY(description.startsWith(opening));
+        QCOMPARE(described(boxes.shown),
+                 QStringList({info(Greeting + description), Prompt,
+                              info(Greeting + u" Анна "_qs + description)}));
+        QCOMPARE(textBox(window, u"Text11"_qs)->text(), u"1"_qs);
+        QCOMPARE(window->BirthNumber, 1.0);
+    }
+
+    void theAboutBoxAsksTheNameAndWelcomesTheUserByIt()
+    {
+        Form1 *window = OpenNewForm<Form1>();
+        ScriptedBoxes boxes;
+        boxes.names = {u"Анна"_qs}; // and then Cancel
+        QTest::mouseClick(button(window, u"cmdPrivet"_qs), Qt::LeftButton);
+        QCOMPARE(window->UserName, u"Анна"_qs);
+        Form1 *other = OpenNewForm<Form1>(); // a window of its own, without the name
+        button(other, u"cmd1"_qs)->click();
+        QTest::mouseClick(button(window, u"cmdPrivet"_qs), Qt::LeftButton);
+        QVERIFY(window->UserName.isEmpty());
+        button(window, u"cmd1"_qs)->click();
+
+        const QString about = CalendarTexts::aboutText();
+        const QString description1 = CalendarTexts::digitDescription(1);
+        QCOMPARE(described(boxes.shown), QStringList({
+                                             Prompt,
+                                             info(Greeting + u"Анна"_qs + about),
+                                             info(Greeting + description1),
+                                             Prompt,
+                                             info(Greeting + about),
+                                             info(Greeting + description1),
+                                         }));
+        QVERIFY(boxes.shown[4].text.startsWith(
+            Greeting +
+            u" ! Мы рады приветствовать Вас в нашем проекте ''Ладвента в анаграммах''!"_qs));
+    }
+
+    void theAnnotationShowsItsFiveBoxesInOrder_data()
+    {
+        QTest::addColumn<QString>("focus"); // Esc pressed there; none: "Аннотация" clicked
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Аннотация clicked") << QString() << QString();
+        QTest::newRow("Аннотация clicked, with a name") << QString() << u"Анна"_qs;
+        QTest::newRow("Esc in Combo1") << u"Combo1"_qs << QString();
+        QTest::newRow("Esc in Text6, with a name") << u"Text6"_qs << u"Анна"_qs;
+        QTest::newRow("Esc in txtKD") << u"txtKD"_qs << QString();
+        QTest::newRow("Esc in Text10") << u"Text10"_qs << QString();
+        QTest::newRow("Esc on cmd6(5)") << u"cmd6(5)"_qs << QString();
+        QTest::newRow("Esc on Ч") << u"Ч"_qs << QString();
+    }
+
+    void theAnnotationShowsItsFiveBoxesInOrder()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, name);
+        Form1 *window = calendarOn1March2016();
+        QVERIFY(window);
+        ScriptedBoxes boxes;
+        if (!name.isEmpty()) {
+            boxes.names = {name};
+            button(window, u"cmdPrivet"_qs)->click();
+            boxes.shown.clear();
+        }
+        if (focus.isEmpty()) {
+            QTest::mouseClick(button(window, u"spravka3"_qs), Qt::LeftButton);
+        } else {
+            QWidget *there = control(window, focus);
+            there->setFocus();
+            QCOMPARE(QApplication::focusWidget(), there);
+            QTest::keyClick(there, Qt::Key_Escape);
+        }
+
+        QStringList expected = {info(AnnotationGreeting + name + CalendarTexts::annotationText(1))};
+        for (int box = 2; box <= 5; ++box)
+            expected << plain(CalendarTexts::annotationText(box));
+        QCOMPARE(described(boxes.shown), expected);
+        if (name.isEmpty())
+            QVERIFY(boxes.shown[0].text.startsWith(
+                AnnotationGreeting +
+                u" !       Наверняка любой,склонный к самоанализу человек наблюдал за собой ничем"_qs));
+    }
+
+    void escapeClosesEachRealAnnotationBoxAndBringsTheNext()
+    {
+        Form1 *window = calendarOn1March2016();
+        QVERIFY(window);
+        QStringList texts;
+        QList<QMessageBox::Icon> icons;
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts << box->text();
+            icons << box->icon();
+            if (texts.size() <= 5)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->done(0); // more than five boxes: end them without Esc, and fail
+        });
+        closer.start();
+        QTest::keyClick(combo(window, 1), Qt::Key_Escape);
+        closer.stop();
+
+        QStringList expected;
+        for (const CalendarTexts::AnnotationBox &box : CalendarTexts::annotationBoxes({}))
+            expected << box.text;
+        QCOMPARE(texts, expected);
+        QCOMPARE(icons, QList<QMessageBox::Icon>({QMessageBox::Information, QMessageBox::NoIcon,
+                                                  QMessageBox::NoIcon, QMessageBox::NoIcon,
+                                                  QMessageBox::NoIcon}));
+    }
+
+    void text6StoresTheDateReadFromItWhenItLosesTheFocus_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("stored"); // after a stored 1 February 2003
+        const QDate before(2003, 2, 1);
+        QTest::newRow("15.05.1990") << u"15.05.1990"_qs << QDate(1990, 5, 15);
+        QTest::newRow("1.1.2000") << u"1.1.2000"_qs << QDate(2000, 1, 1);
+        QTest::newRow("a time after the date") << u"15.05.1990 10:30"_qs << QDate(1990, 5, 15);
+        QTest::newRow("30.02.1990 keeps the date before") << u"30.02.1990"_qs << before;
+        QTest::newRow("29.02.2015 keeps the date before") << u"29.02.2015"_qs << before;
+        QTest::newRow("a letter after the year") << u"15.05.1990г."_qs << before;
+        QTest::newRow("empty") << QString() << before;
+        QTest::newRow("a word") << u"вчера"_qs << before;
+        QTest::newRow("emoji") << u"15.05.😀"_qs << before;
+        QTest::newRow("a long text") << QString(100000, u'1') << before;
+    }
+
+    void text6StoresTheDateReadFromItWhenItLosesTheFocus()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, stored);
+        Form1 *window = calendarOn1March2016();
+        QVERIFY(window);
+        ScriptedBoxes boxes;
+        QLineEdit *text6 = textBox(window, u"Text6"_qs);
+        typeInto(text6, u"01.02.2003"_qs);
+        QCOMPARE(window->TypedBirthDate, DayZero); // typing alone stores nothing
+        QTest::keyClick(text6, Qt::Key_Tab);
+        QCOMPARE(window->TypedBirthDate, QDate(2003, 2, 1));
+
+        typeInto(text6, typed);
+        QCOMPARE(text6->text(), typed);
+        QTest::mouseClick(textBox(window, u"txtKD"_qs), Qt::LeftButton);
+        QCOMPARE(window->TypedBirthDate, stored);
+        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(textBox(window, u"Text7"_qs)->text().isEmpty()); // no count is made
+        QVERIFY(label(window, u"Label9"_qs)->text().isEmpty());
+    }
+
+    void eachCountShowsItsNumberAndItsUnitInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed"); // into Text6 before the press; none: nothing typed
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("М from day zero") << u"М"_qs << QString() << u"1395"_qs << u" месяцев "_qs;
+        QTest::newRow("Д from day zero") << u"Д"_qs << QString() << u"42430"_qs << u" дней "_qs;
+        QTest::newRow("Ч from day zero")
+            << u"Ч"_qs << QString() << QString::number(24 * 42430) << u" часов "_qs;
+        QTest::newRow("М from 15.05.1990")
+            << u"М"_qs << u"15.05.1990"_qs << u"310"_qs << u" месяцев "_qs;
+        QTest::newRow("Д from 15.05.1990")
+            << u"Д"_qs << u"15.05.1990"_qs << u"9422"_qs << u" дней "_qs;
+        QTest::newRow("Ч from 15.05.1990")
+            << u"Ч"_qs << u"15.05.1990"_qs << QString::number(24 * 9422) << u" часов "_qs;
+        QTest::newRow("Ч from tomorrow")
+            << u"Ч"_qs << u"02.03.2016"_qs << u"-24"_qs << u" часов "_qs;
+    }
+
+    void eachCountShowsItsNumberAndItsUnitInTheirOrder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, count);
+        QFETCH(QString, unit);
+        Form1 *window = calendarOn1March2016();
+        QVERIFY(window);
+        QLineEdit *text7 = textBox(window, u"Text7"_qs);
+        QLabel *label9 = label(window, u"Label9"_qs);
+        QStringList unitWhenCounted;
+        connect(text7, &QLineEdit::textChanged, this, [&] { unitWhenCounted << label9->text(); });
+        ScriptedBoxes boxes;
+        QStringList shownAtTheWarning;
+        boxes.onShow = [&](const testing::ShownBox &) {
+            shownAtTheWarning << text7->text() << label9->text();
+        };
+        if (!typed.isNull())
+            typeInto(textBox(window, u"Text6"_qs), typed);
+        // The click moves the focus: Text6 stores its date before the count is made.
+        QTest::mouseClick(button(window, name), Qt::LeftButton);
+
+        QCOMPARE(text7->text(), count);
+        QCOMPARE(label9->text(), unit);
+        // Hours write their unit first, months and days after the number.
+        QCOMPARE(unitWhenCounted, QStringList{name == u"Ч"_qs ? unit : QString()});
+        if (typed.isNull()) { // nothing typed: the count is shown, then the warning
+            QCOMPARE(described(boxes.shown), QStringList{plain(BirthDateWarning)});
+            QCOMPARE(shownAtTheWarning, QStringList({count, unit}));
+        } else {
+            QVERIFY(boxes.shown.isEmpty());
+        }
+    }
+
+    void theBirthDateCheckWarnsAfterEveryCount_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("warns");
+        QTest::addColumn<QDate>("countedFrom"); // after a stored 15 May 1990
+        const QDate before(1990, 5, 15);
+        QTest::newRow("07.03.1991") << u"07.03.1991"_qs << false << QDate(1991, 3, 7);
+        QTest::newRow("29.02.2000") << u"29.02.2000"_qs << false << QDate(2000, 2, 29);
+        QTest::newRow("born this year") << u"15.01.2016"_qs << false << QDate(2016, 1, 15);
+        QTest::newRow("a time after the date")
+            << u"7.3.1991 10:30"_qs << false << QDate(1991, 3, 7);
+        QTest::newRow("a year after this one") << u"15.05.2017"_qs << true << QDate(2017, 5, 15);
+        QTest::newRow("a year below 1000") << u"15.05.0999"_qs << true << QDate(999, 5, 15);
+        QTest::newRow("31 April") << u"31.04.1990"_qs << true << before;
+        QTest::newRow("day 0") << u"0.05.1990"_qs << true << before;
+        QTest::newRow("day 32") << u"32.05.1990"_qs << true << before;
+        QTest::newRow("month 13") << u"15.13.1990"_qs << true << before;
+        QTest::newRow("30 February: no date") << u"30.02.1990"_qs << true << before;
+        QTest::newRow("29 February of a common year") << u"29.02.2015"_qs << true << before;
+        QTest::newRow("a letter after the year") << u"15.05.1990г."_qs << true << before;
+        QTest::newRow("no year") << u"15.05"_qs << true << before;
+        QTest::newRow("empty") << QString() << true << before;
+        QTest::newRow("a long text") << QString(100000, u'1') << true << before;
+    }
+
+    void theBirthDateCheckWarnsAfterEveryCount()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, warns);
+        QFETCH(QDate, countedFrom);
+        Form1 *window = calendarOn1March2016();
+        QVERIFY(window);
+        QLineEdit *text6 = textBox(window, u"Text6"_qs);
+        typeInto(text6, u"15.05.1990"_qs);
+        QTest::keyClick(text6, Qt::Key_Tab);
+        typeInto(text6, typed);
+
+        ScriptedBoxes boxes;
+        QStringList counts;
+        for (const QString &name : {u"М"_qs, u"Д"_qs, u"Ч"_qs}) {
+            QTest::mouseClick(button(window, name), Qt::LeftButton);
+            counts << textBox(window, u"Text7"_qs)->text();
+        }
+        const qint64 days = countedFrom.daysTo(March1st2016);
+        const qint64 months = 12 * (2016 - countedFrom.year()) + 3 - countedFrom.month();
+        QCOMPARE(counts, QStringList({QString::number(months), QString::number(days),
+                                      QString::number(24 * days)}));
+        QCOMPARE(described(boxes.shown),
+                 warns ? QStringList(3, plain(BirthDateWarning)) : QStringList());
+    }
+
+    void theDateAfterNDaysShowsInLblNewDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("daysAhead");
+        QTest::addColumn<QDate>("newDate");
+        QTest::newRow("100") << u"100"_qs << u" Через  100 дней будет 09.06.2016"_qs << 100
+                             << QDate(2016, 6, 9);
+        QTest::newRow("-1") << u"-1"_qs << u" Через -1 дней будет 29.02.2016"_qs << -1
+                            << QDate(2016, 2, 29);
+        QTest::newRow("empty") << QString() << u" Через  0 дней будет 01.03.2016"_qs << 0
+                               << March1st2016;
+        QTest::newRow("12 дней") << u"12 дней"_qs << u" Через  12 дней будет 13.03.2016"_qs << 12
+                                 << QDate(2016, 3, 13);
+        QTest::newRow("2,5") << u"2,5"_qs << u" Через  2 дней будет 03.03.2016"_qs << 2
+                             << QDate(2016, 3, 3);
+    }
+
+    void theDateAfterNDaysShowsInLblNewDate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, caption);
+        QFETCH(int, daysAhead);
+        QFETCH(QDate, newDate);
+        Form1 *window = calendarOn1March2016();
+        QVERIFY(window);
+        ScriptedBoxes boxes;
+        typeInto(textBox(window, u"txtKD"_qs), typed);
+        QTest::mouseClick(button(window, u"cmdПуск"_qs), Qt::LeftButton);
+        QCOMPARE(label(window, u"lblNewDate"_qs)->text(), caption);
+        QCOMPARE(textBox(window, u"txtKD"_qs)->text(), typed);
+        QCOMPARE(window->TodayDate, March1st2016);
+        QCOMPARE(window->DaysAhead, qint16(daysAhead));
+        QCOMPARE(window->NewDate, newDate);
+
+        Clock::pin(QDateTime(QDate(2016, 3, 2), QTime(0, 0, 1))); // after midnight
+        QTest::mouseClick(button(window, u"cmdПуск"_qs), Qt::LeftButton);
+        QCOMPARE(window->TodayDate, QDate(2016, 3, 2));
+        QCOMPARE(window->NewDate, newDate.addDays(1));
+        QVERIFY(boxes.shown.isEmpty());
+    }
+
+    void aNumberOfDaysOutsideSixteenBitsIsReportedAndTheDateStays_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("32768") << u"32768"_qs;
+        QTest::newRow("32767.5") << u"32767.5"_qs;
+        QTest::newRow("-32769") << u"-32769"_qs;
+        QTest::newRow("twenty digits") << u"99999999999999999999"_qs;
+    }
+
+    void aNumberOfDaysOutsideSixteenBitsIsReportedAndTheDateStays()
+    {
+        QFETCH(QString, typed);
+        Clock::pin(QDateTime(March1st2016, QTime(10, 0)));
+        Form1 *window = OpenNewForm<Form1>();
+        textBox(window, u"txtKD"_qs)->setText(u"100"_qs);
+        button(window, u"cmdПуск"_qs)->click();
+        const QString caption = label(window, u"lblNewDate"_qs)->text();
+
+        textBox(window, u"txtKD"_qs)->setText(typed);
+        ScriptedBoxes boxes;
+        QTest::mouseClick(button(window, u"cmdПуск"_qs), Qt::LeftButton);
+        QCOMPARE(described(boxes.shown), QStringList{plain(DateAfter::OutOfRangeMessage)});
+        QCOMPARE(label(window, u"lblNewDate"_qs)->text(), caption);
+        QCOMPARE(window->DaysAhead, qint16(100));
+        QCOMPARE(window->NewDate, QDate(2016, 6, 9));
     }
 };
 

@@ -176,5 +176,39 @@ QList<Snapshot> snapshots()
              window->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
              return static_cast<QWidget *>(window);
          }},
+        {QStringLiteral("Form1-counts"),
+         [] {
+             // The birth digit of 12.05.1990, the days lived since 15.05.1990 (the date stored
+             // as the focus leaves its box for "Д") and the date 100 days from today.
+             Form1 *window = OpenNewForm<Form1>();
+             (void)QTest::qWaitForWindowActive(window); // so that the focus moves
+             const auto type = [window](const char *name, const QString &text) {
+                 auto *box = window->findChild<QLineEdit *>(QString::fromUtf8(name));
+                 QTest::mouseClick(box, Qt::LeftButton);
+                 box->setText(text);
+             };
+             const auto press = [window](const char *name) {
+                 QTest::mouseClick(window->findChild<QPushButton *>(QString::fromUtf8(name)),
+                                   Qt::LeftButton);
+             };
+             struct : ModalResponder {
+                 MessageResult message(const QString &, MessageKind, const QString &) override
+                 {
+                     return MessageResult::Ok;
+                 }
+                 QString prompt(const QString &, const QString &) override { return QString(); }
+             } noBoxes;
+             setModalResponder(&noBoxes);
+             type("Text8", QStringLiteral("12"));
+             type("Text9", QStringLiteral("05"));
+             type("Text10", QStringLiteral("1990"));
+             press("chislo");
+             type("Text6", QStringLiteral("15.05.1990"));
+             press("Д");
+             type("txtKD", QStringLiteral("100"));
+             press("cmdПуск");
+             setModalResponder(nullptr);
+             return static_cast<QWidget *>(window);
+         }},
     };
 }
