@@ -193,11 +193,7 @@ Form1::Form1(QWidget *parent)
     // The controls' own font; what is printed on the window has the window's font (the canvas).
     setFont(forms::font(QStringLiteral("Times New Roman"), 9.75));
     keepDesignedSizeUnlessEnlarged();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(0, 0), DesignedSize);
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    forms::centreOnScreen(this, DesignedSize);
 }
 
 // A fixed single border with the box that enlarges the window to the whole screen. X11 window

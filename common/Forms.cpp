@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -161,6 +163,18 @@ void stackControls(QWidget *container)
     for (const auto &layer : layers)
         for (QWidget *w : layer)
             w->raise();
+}
+
+void centreOnScreen(QWidget *window, QSize size)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    QRect place(QPoint(0, 0), size);
+    place.moveCenter(free.center());
+    place.moveTopLeft(QPoint(qMax(place.left(), free.left()), qMax(place.top(), free.top())));
+    window->setGeometry(place);
 }
 
 QString indexedName(const QString &group, int index)

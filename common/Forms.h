@@ -63,6 +63,10 @@ enum class Layer { Bottom, Drawing, Top };
 void setLayer(QWidget *widget, Layer layer);
 Layer layerOf(const QWidget *widget);
 
+// Places a window's inner area of `size` in the middle of the primary screen's free area, kept
+// within it so that the title bar never goes above the screen's top edge.
+void centreOnScreen(QWidget *window, QSize size);
+
 // "group(index)": the object name of an element of an indexed group.
 QString indexedName(const QString &group, int index);
 

@@ -93,11 +93,7 @@ frm2::frm2(QWidget *parent)
     setBackColor(this, 0x0000FF00);
     setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFixedClientSize(twipsSize(13335, 8475), false);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(0, 0), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    forms::centreOnScreen(this, size());
 }
 
 void frm2::createControls()

@@ -49,11 +49,7 @@ frmGames::frmGames(QWidget *parent)
 
     const QSize workspace = forms::twipsSize(14955, 7620);
     resize(workspace.width(), workspace.height() + menuBar()->sizeHint().height());
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(0, 0), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    forms::centreOnScreen(this, size());
 }
 
 void frmGames::createMenu()

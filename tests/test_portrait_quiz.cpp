@@ -178,8 +178,17 @@ private slots:
         QVERIFY(!(quiz->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(quiz->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(quiz->windowFlags() & Qt::WindowCloseButtonHint);
-        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY((quiz->geometry().center() - screenCentre).manhattanLength() <= 8); // the frame
+        // Centred where it fits on the screen, else kept at the screen's left or top edge.
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect place = quiz->geometry();
+        if (place.width() <= free.width())
+            QVERIFY(qAbs(place.center().x() - free.center().x()) <= 1);
+        else
+            QVERIFY(qAbs(place.left() - free.left()) <= 8); // the platform may add its frame
+        if (place.height() <= free.height())
+            QVERIFY(qAbs(place.center().y() - free.center().y()) <= 1);
+        else
+            QVERIFY(qAbs(place.top() - free.top()) <= 32);
         QCOMPARE(quiz->palette().color(QPalette::Window), QColor(0, 255, 0));
         QCOMPARE(quiz->grab().toImage().pixelColor(5, 540), QColor(0, 255, 0));
 
