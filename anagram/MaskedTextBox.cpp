@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 
 MaskedTextBox::MaskedTextBox(QWidget *parent)
-    : QLineEdit(parent)
+    : forms::TextBox(parent)
 {
     connect(this, &QLineEdit::cursorPositionChanged, this,
             &MaskedTextBox::keepCursorBetweenLetters);

@@ -9,9 +9,9 @@
 // Delete takes the whole letter after the cursor, as an unmasked box does. Unmasked, it is a
 // plain QLineEdit.
 
-#include <QLineEdit>
+#include "common/Controls.h"
 
-class MaskedTextBox : public QLineEdit
+class MaskedTextBox : public forms::TextBox
 {
     Q_OBJECT
 public:

@@ -15,8 +15,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include <limits>
-
 using namespace forms;
 
 namespace {
@@ -66,13 +64,12 @@ CommandButton *createOrangeButton(QWidget *parent, const char *name, const QRect
     return button;
 }
 
-template <class TextBox = QLineEdit>
-TextBox *createTextBox(QWidget *parent, const char *name, const QRect &place)
+template <class Box = TextBox>
+Box *createTextBox(QWidget *parent, const char *name, const QRect &place)
 {
-    auto *box = new TextBox(parent);
+    auto *box = new Box(parent);
     box->setObjectName(QString::fromUtf8(name));
     box->setGeometry(place);
-    box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     setColor(box, QPalette::Base, LightYellow);
     box->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25));
     return box;

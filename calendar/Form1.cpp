@@ -29,8 +29,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include <limits>
-
 using namespace forms;
 
 namespace {
@@ -148,8 +146,7 @@ QLabel *newLabel(QWidget *parent, const QString &caption, quint32 back = ButtonF
 QLineEdit *newTextBox(QWidget *parent, const QString &text = {}, const QString &toolTip = {},
                       bool centred = false)
 {
-    auto *box = new QLineEdit(text, parent);
-    box->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+    auto *box = new forms::TextBox(text, parent);
     box->setToolTip(toolTip);
     box->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     return box;

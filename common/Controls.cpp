@@ -3,7 +3,6 @@
 #include "common/ButtonStyle.h"
 #include "common/Forms.h"
 
-#include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -159,6 +158,16 @@ void PushCheckBox::onClick()
         return;
     setPressed(false); // raises Click once more, nested; that run finds the box released
     emit pushed();
+}
+
+TextBox::TextBox(QWidget *parent)
+    : TextBox(QString(), parent)
+{}
+
+TextBox::TextBox(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 ComboBox::ComboBox(QWidget *parent)

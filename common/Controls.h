@@ -6,6 +6,7 @@
 #include "common/Forms.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMap>
 #include <QPixmap>
 #include <QPushButton>
@@ -124,6 +125,16 @@ signals:
 
 private:
     void onClick();
+};
+
+// A single-line text box. It takes text of any length (Qt's default limit would cut a paste at
+// 32,767 characters, possibly inside a letter).
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+    explicit TextBox(const QString &text, QWidget *parent = nullptr);
 };
 
 // A drop-down combo box with an edit field. Its Click is raised when the user chooses an

@@ -12,8 +12,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <limits>
-
 using namespace forms;
 
 namespace {
@@ -150,12 +148,11 @@ void frm2::createPortraits()
 
 void frm2::createAnswerAndVerdict()
 {
-    txtOtv = new QLineEdit(this);
+    txtOtv = new forms::TextBox(this);
     txtOtv->setObjectName(QStringLiteral("txtOtv"));
     txtOtv->setGeometry(twipsRect(840, 6240, 3015, 615));
     txtOtv->setFont(forms::font(QStringLiteral("MS Sans Serif"), 8.25));
     txtOtv->setAlignment(Qt::AlignCenter);
-    txtOtv->setMaxLength(std::numeric_limits<int>::max());
     txtOtv->setToolTip(QStringLiteral("Введите фамилию  с заглавной буквы"));
 
     const QFont captionFont = forms::font(QStringLiteral("MS Sans Serif"), 9.75, true);
