@@ -34,14 +34,15 @@ QPixmap loadRendered(const QString &role)
     std::memcpy(header, data->constData(), sizeof header);
     const int width = int(header[1]);
     const int height = int(header[2]);
-    if (header[0] != 0x3156444Cu ||
+    const bool opaque = header[0] == 0x3056444Cu; // drawn without blending
+    if ((header[0] != 0x3156444Cu && !opaque) ||
         data->size() != qsizetype(sizeof header) + qsizetype(width) * height * 4) {
         delete data;
         return QPixmap();
     }
     QImage image(
         reinterpret_cast<uchar *>(data->data()) + sizeof header, width, height, width * 4,
-        QImage::Format_ARGB32_Premultiplied,
+        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied,
         [](void *bytes) { delete static_cast<QByteArray *>(bytes); }, data);
     return QPixmap::fromImage(std::move(image));
 }

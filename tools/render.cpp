@@ -14,14 +14,28 @@
 
 namespace {
 
-// Raw pixels load without decoding: "LDV1", width and height as 32-bit numbers, then the rows of
+// Whether every pixel is fully opaque.
+bool isOpaque(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// Raw pixels load without decoding: "LDV1" (or "LDV0" when every pixel is opaque, so the picture
+// can be drawn without blending), width and height as 32-bit numbers, then the rows of
 // premultiplied ARGB32 pixels, all in the build machine's byte order.
 bool saveRaw(const QImage &image, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const quint32 header[3] = {0x3156444Cu, quint32(image.width()), quint32(image.height())};
+    const quint32 magic = isOpaque(image) ? 0x3056444Cu : 0x3156444Cu;
+    const quint32 header[3] = {magic, quint32(image.width()), quint32(image.height())};
     file.write(reinterpret_cast<const char *>(header), sizeof header);
     for (int y = 0; y < image.height(); ++y)
         file.write(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
