@@ -25,7 +25,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -545,8 +544,8 @@ void Form1::Load()
         Counter += 1;
     }
     Combo1->selectPosition(75);
-    Combo2->selectPosition(2); // its Click rebuilds the day list
-    RebuildDayList();
+    Combo2->selectPosition(2); // its Click rebuilds the day list,
+    RebuildDayList();          // and Load rebuilds it once more, as the window always has
     Combo3->selectPosition(6);
 }
 

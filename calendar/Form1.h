@@ -7,7 +7,8 @@
 //
 // The graph lets pending events run once in every step of its grid and curves, so any handler can
 // run in the middle of a drawing. A drawing keeps its own birth date and loop counters; a new
-// press of "Вывести график " ends it and draws anew once; closing the window ends it at once.
+// press of "Вывести график " ends it and draws anew once; closing the window ends it at its next
+// step (once any drawing started inside it, in another calendar window, has finished).
 
 #include "common/Canvas.h"
 #include "common/Controls.h"
@@ -35,22 +36,22 @@ class Form1 : public FormWindow
 public:
     explicit Form1(QWidget *parent = nullptr);
 
-    QStringList printedTexts() const { return m_canvas->printedTexts(); }
+    QStringList printedTexts() const { return m_canvas ? m_canvas->printedTexts() : QStringList(); }
 
     // Runs at every step of a drawing where pending events run, just before they run. Tests and
     // the benchmark act from inside a drawing through it.
     void setPendingEventsObserver(std::function<void()> observer);
 
     // Window-level variables.
-    double Counter = 0;                            // the running value of the lists' loops
-    QDate SelectedBirthDate = QDate(1899, 12, 30); // the 1st of the chosen month, or the birth
-                                                   // date of the last graph
-    QString UserName;                              // the answer to the last name prompt
-    double BirthNumber = 0;                        // the birth digit of the last press of chislo
-    QDate TypedBirthDate = Dates::DayZero; // read from Text6 the last time it lost the focus
-    QDate TodayDate = Dates::DayZero;      // today at the last press of cmdПуск
-    qint16 DaysAhead = 0;                  // N of the last press of cmdПуск
-    QDate NewDate = Dates::DayZero;        // TodayDate + DaysAhead
+    double Counter = 0;                       // the running value of the lists' loops
+    QDate SelectedBirthDate = Dates::DayZero; // the 1st of the chosen month, or the birth
+                                              // date of the last graph
+    QString UserName;                         // the answer to the last name prompt
+    double BirthNumber = 0;                   // the birth digit of the last press of chislo
+    QDate TypedBirthDate = Dates::DayZero;    // read from Text6 the last time it lost the focus
+    QDate TodayDate = Dates::DayZero;         // today at the last press of cmdПуск
+    qint16 DaysAhead = 0;                     // N of the last press of cmdПуск
+    QDate NewDate = Dates::DayZero;           // TodayDate + DaysAhead
 
 protected:
     void createControls() override;

@@ -29,11 +29,6 @@ void Canvas::setScale(QPointF topLeft, QPointF bottomRight)
     m_scaleBottomRight = bottomRight;
 }
 
-void Canvas::setTwipsScale()
-{
-    m_userScale = false;
-}
-
 QRectF Canvas::scaleRect() const
 {
     if (m_userScale)

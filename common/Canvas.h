@@ -47,8 +47,6 @@ public:
 
     // A user scale: `topLeft` and `bottomRight` are the coordinates of the surface's corners.
     void setScale(QPointF topLeft, QPointF bottomRight);
-    // The default scale: twips (15 to a logical pixel), the origin at the top-left corner.
-    void setTwipsScale();
     bool hasUserScale() const { return m_userScale; }
     // A point of the present scale in logical pixels of the surface.
     QPointF toPixels(QPointF point) const;

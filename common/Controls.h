@@ -25,11 +25,9 @@ public:
 
     explicit Shape(Kind kind, QWidget *parent = nullptr);
 
-    Kind kind() const { return m_kind; }
     void setBorder(quint32 colorValue, int widthPixels = 1, Qt::PenStyle style = Qt::SolidLine);
     void setNoBorder();
     void setFill(quint32 colorValue); // solid fill
-    bool isFilled() const { return m_filled; }
     QColor fillColor() const { return m_fill; }
     QColor borderColor() const { return m_border; }
 
@@ -94,9 +92,8 @@ public:
 };
 
 // A check box drawn as a button (in the graphical style, as CommandButton): released (raised) or
-// pressed (sunken). Its Click is raised
-// by a press of the user and by every change of the pressed state made by code, at once and
-// nested inside the code that made the change.
+// pressed (sunken). Its Click is raised by a press of the user and by every change of the pressed
+// state made by code, at once and nested inside the code that made the change.
 class CheckButton : public QPushButton
 {
     Q_OBJECT
@@ -170,7 +167,6 @@ public:
         : m_name(std::move(name))
     {}
 
-    void setName(const QString &name) { m_name = name; }
     const QString &name() const { return m_name; }
 
     Control *add(int index, Control *control)

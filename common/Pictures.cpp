@@ -1,6 +1,5 @@
 #include "common/Pictures.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -72,12 +71,41 @@ QPixmap render(const QString &role, QSize logicalSize)
 
 } // namespace
 
+namespace {
+
+// The program's pictures, rendered once; emptied when the application ends, so that no pixmap
+// outlives it.
+struct Caches {
+    QHash<QString, QPixmap> pictures;
+    QHash<QString, QPixmap> iconImages;
+    QHash<QString, QIcon> icons;
+};
+
+Caches &caches()
+{
+    static Caches *instance = [] {
+        auto *made = new Caches;
+        qAddPostRoutine([] {
+            Caches &c = caches();
+            c.pictures.clear();
+            c.iconImages.clear();
+            c.icons.clear();
+        });
+        return made;
+    }();
+    return *instance;
+}
+
+} // namespace
+
 QPixmap picture(const QString &role)
 {
-    static QHash<QString, QPixmap> cache;
+    QHash<QString, QPixmap> &cache = caches().pictures;
     auto it = cache.find(role);
     if (it == cache.end()) {
-        QPixmap loaded = loadRendered(role);
+        // The build renders every picture at one pixel per logical pixel; a denser screen gets
+        // it rendered anew at its own density, so that it stays sharp.
+        QPixmap loaded = qFuzzyCompare(pixelRatio(), 1.0) ? loadRendered(role) : QPixmap();
         it = cache.insert(role, loaded.isNull() ? render(role, QSize()) : loaded);
     }
     return *it;
@@ -85,7 +113,7 @@ QPixmap picture(const QString &role)
 
 QPixmap iconImage(const QString &role, int size)
 {
-    static QHash<QString, QPixmap> cache;
+    QHash<QString, QPixmap> &cache = caches().iconImages;
     const QString key = role + u'@' + QString::number(size);
     auto it = cache.find(key);
     if (it == cache.end())
@@ -95,7 +123,7 @@ QPixmap iconImage(const QString &role, int size)
 
 QIcon icon(const QString &role)
 {
-    static QHash<QString, QIcon> cache;
+    QHash<QString, QIcon> &cache = caches().icons;
     auto it = cache.find(role);
     if (it == cache.end()) {
         // Qt's SVG icon engine renders each image when it is first asked for.
@@ -105,11 +133,6 @@ QIcon icon(const QString &role)
         it = cache.insert(role, built);
     }
     return *it;
-}
-
-bool exists(const QString &role)
-{
-    return QFile::exists(pathOf(role));
 }
 
 } // namespace Pictures

@@ -19,7 +19,4 @@ QPixmap iconImage(const QString &role, int size);
 // The icon with its eleven images from 16 to 256 pixels.
 QIcon icon(const QString &role);
 
-// Whether the program holds a picture of that role.
-bool exists(const QString &role);
-
 } // namespace Pictures

@@ -5,6 +5,8 @@ build_dir=${LADVENTA_BUILD_DIR:-$root/build}
 
 build() {
     "$root/scripts/install-deps" # quick when nothing is missing
-    cmake -S "$root" -B "$build_dir" -G Ninja "${cmake_args[@]}" >/dev/null
+    local generator=()
+    [ -f "$build_dir/CMakeCache.txt" ] || generator=(-G Ninja) # keep the generator of a build made before
+    cmake -S "$root" -B "$build_dir" "${generator[@]}" "${cmake_args[@]}" >/dev/null
     cmake --build "$build_dir" --parallel "$@"
 }

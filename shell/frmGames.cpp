@@ -8,10 +8,8 @@
 #include "portrait_quiz/frm2.h"
 #include "shell/Form2.h"
 
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 

@@ -5,8 +5,6 @@
 
 #include <QMainWindow>
 
-class QAction;
-
 class frmGames : public QMainWindow
 {
     Q_OBJECT

@@ -1,7 +1,6 @@
 #include "shell/Program.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>

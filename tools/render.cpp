@@ -65,7 +65,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: ladventa_render picture.svg out.png | outdir size...\n");
+        std::fprintf(stderr,
+                     "usage: ladventa_render picture.svg out.pix|out.png | outdir size...\n");
         return 2;
     }
     QSvgRenderer renderer(args.at(1));
