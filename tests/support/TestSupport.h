@@ -46,8 +46,9 @@ public:
     QStringList texts() const;
 };
 
-// The control named `name` inside `window`; fails the test when there is none.
-template <class T = QWidget> T *control(QObject *window, const QString &name)
+// The control named `name` inside `window`, or nullptr (with a warning naming it) when there is
+// none.
+template <class T = QWidget> [[nodiscard]] T *control(QObject *window, const QString &name)
 {
     T *found = window->findChild<T *>(name);
     if (!found)
