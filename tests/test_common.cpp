@@ -247,6 +247,7 @@ private slots:
         QFETCH(bool, escCloses);
         bool checked = false;
         QTimer::singleShot(0, this, [&] {
+            const auto guard = testing::closingOpenBox();
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             QCOMPARE(box->windowModality(), Qt::ApplicationModal);
@@ -277,14 +278,19 @@ private slots:
 
     void yesIsTheDefaultAnswerOfARealQuestion()
     {
-        QTimer::singleShot(
-            0, this, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        QTimer::singleShot(0, this, [] {
+            const auto guard = testing::closingOpenBox();
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
         QCOMPARE(showMessage(u"?"_qs, MessageKind::YesNoQuestion), MessageResult::Yes);
     }
 
     void realNamePromptGivesTheTextOrEmptyOnCancel()
     {
         QTimer::singleShot(0, this, [] {
+            const auto guard = testing::closingOpenBox();
             auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), u"Имя"_qs);
@@ -295,6 +301,7 @@ private slots:
         });
         QCOMPARE(AskUserName(), u" Пётр 🙂 "_qs);
         QTimer::singleShot(0, this, [] {
+            const auto guard = testing::closingOpenBox();
             auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             dialog->setTextValue(u"Пётр"_qs);

@@ -5,7 +5,9 @@
 #include "common/Boxes.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QList>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -54,6 +56,17 @@ template <class T = QWidget> [[nodiscard]] T *control(QObject *window, const QSt
     if (!found)
         qWarning("no control named %s", qPrintable(name));
     return found;
+}
+
+// Closes the modal box that is still open when it goes out of scope: put it first in the code
+// that answers a real box, so that a failed check there ends the box instead of leaving the test
+// waiting on it.
+[[nodiscard]] inline auto closingOpenBox()
+{
+    return qScopeGuard([] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            box->done(QDialog::Rejected);
+    });
 }
 
 // Top-level windows of the class name that are not closed.
